@@ -1,0 +1,4 @@
+#include "host/module_exports.h"
+
+PanelServiceTable Panels = nullptr;
+ImportRecord ImportTable = {.PanelServices = {.Id = 15}};
