@@ -1,0 +1,36 @@
+#include "gauge/main_aircraft_c_callback.h"
+
+#include "gauge/main_gauge_c_callback.h"
+
+namespace {
+
+constexpr double kUpdatePeriodTicks = 18;
+
+}  // namespace
+
+MainAircraftCCallback::MainAircraftCCallback(MainModule& module) : module_(module) {
+    module_.BeginAircraft(*this);
+}
+
+MainAircraftCCallback::~MainAircraftCCallback() {
+    if (IsCurrent()) Guarded([&] { module_.EndAircraft(); });
+}
+
+IGaugeCCallback* MainAircraftCCallback::CreateGaugeCCallback() {
+    return Guarded([&] { return new MainGaugeCCallback(module_); });
+}
+
+void MainAircraftCCallback::Update() {
+    if (!IsCurrent()) return;
+    Guarded([&] {
+        if (!loadStarted_) StartLoadWhenAllowed();
+        if (timer_.Fire(kUpdatePeriodTicks)) RunPeriodicWork();
+    });
+}
+
+void MainAircraftCCallback::StartLoadWhenAllowed() {
+    if (static_cast<float>(ReadHostVariable(HostVariable::LoadGate)) == 0) return;
+    loadStarted_ = true;
+}
+
+void MainAircraftCCallback::RunPeriodicWork() {}

@@ -1,0 +1,40 @@
+#include "gauge/main_gauge_c_callback.h"
+
+MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
+    RegisterDebugProperties(handlers_, module.Debug, module.Reports);
+}
+
+template <typename Access>
+bool MainGaugeCCallback::With(int32_t id, PropertyKind kind, Access access) {
+    Property* property = module_.Registry.FindPropertyById(id);
+    if (!property || property->Kind() != kind) return false;
+    return Guarded([&] {
+        access(*property);
+        return true;
+    });
+}
+
+bool MainGaugeCCallback::GetPropertyText(int32_t id, const char** value) {
+    return value && With(id, PropertyKind::Text,
+                         [&](Property& property) { *value = handlers_.ReadText(property); });
+}
+
+bool MainGaugeCCallback::GetPropertyNumber(int32_t id, double* value) {
+    return value && With(id, PropertyKind::Number,
+                         [&](Property& property) { *value = handlers_.ReadNumber(property); });
+}
+
+bool MainGaugeCCallback::SetPropertyText(int32_t id, const char* value) {
+    return value && With(id, PropertyKind::Text,
+                         [&](Property& property) { handlers_.WriteText(property, value); });
+}
+
+bool MainGaugeCCallback::SetPropertyNumber(int32_t id, double value) {
+    return With(id, PropertyKind::Number,
+                [&](Property& property) { handlers_.WriteNumber(property, value); });
+}
+
+IGaugeCDrawable* MainGaugeCCallback::CreateGaugeCDrawable(int32_t, ICreateParameters* parameters) {
+    if (parameters) module_.Registry.Parameters().Declare(*parameters);
+    return nullptr;
+}

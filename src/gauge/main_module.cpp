@@ -1,0 +1,15 @@
+#include "gauge/main_module.h"
+
+void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
+    EndAircraft();
+    CurrentAircraft = &aircraft;
+    Registry.ResetAll();
+}
+
+void MainModule::EndAircraft() {
+    CurrentAircraft = nullptr;
+}
+
+void MainModule::Stop() {
+    EndAircraft();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "properties/debug_properties.h"
+#include "properties/diagnostics.h"
+#include "properties/property_registry.h"
+
+inline constexpr char kCallbackName[] = "vellmora";
+
+class MainAircraftCCallback;
+
+// Everything that the gauges of all aircraft share. It is never destroyed, so the objects that the
+// host holds can refer to it whatever the order in which they are released.
+struct MainModule {
+    PropertyRegistry Registry;
+    Diagnostics Reports{Registry};
+    DebugSwitches Debug;
+
+    // The host may load an aircraft before it releases the last one. Only the newest is served.
+    const MainAircraftCCallback* CurrentAircraft = nullptr;
+
+    // Puts the shared state back to its start.
+    void BeginAircraft(const MainAircraftCCallback& aircraft);
+
+    // Ends the work for the current aircraft, if there is one, without waiting for anything.
+    void EndAircraft();
+
+    // After this no code of the module runs by itself, and the library can be unloaded.
+    void Stop();
+};
