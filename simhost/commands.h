@@ -1,0 +1,11 @@
+// The commands of the scenario language, by subject.
+#pragma once
+
+#include "simhost/cockpit.h"
+#include "simhost/scenario.h"
+
+// Modules, aircraft, time and navigation data.
+void DefineHostCommands(Scenario& scenario, Cockpit& cockpit);
+
+// Writing, checking and printing properties.
+void DefinePropertyCommands(Scenario& scenario, Cockpit& cockpit);

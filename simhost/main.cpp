@@ -1,0 +1,29 @@
+// simhost: a stand-in simulator that loads gauge modules and runs a scenario against them.
+#include <cstdio>
+#include <exception>
+
+#include "simhost/commands.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs(
+            "usage: simhost <folder of the modules> <scenario>\n"
+            "The current directory serves as the simulator's.\n",
+            stderr);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    try {
+        Cockpit cockpit(fs::absolute(argv[1]));
+        Scenario scenario;
+        DefineHostCommands(scenario, cockpit);
+        DefinePropertyCommands(scenario, cockpit);
+        scenario.Run(argv[2]);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+}
