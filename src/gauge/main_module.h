@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navdb/sqlite_database.h"
 #include "properties/debug_properties.h"
 #include "properties/diagnostics.h"
 #include "properties/property_registry.h"
@@ -14,6 +15,7 @@ struct MainModule {
     PropertyRegistry Registry;
     Diagnostics Reports{Registry};
     DebugSwitches Debug;
+    SqliteDatabase Database{Reports};
 
     // The host may load an aircraft before it releases the last one. Only the newest is served.
     const MainAircraftCCallback* CurrentAircraft = nullptr;

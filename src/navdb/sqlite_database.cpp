@@ -1,0 +1,72 @@
+#include "navdb/sqlite_database.h"
+
+#include "properties/diagnostics.h"
+
+void SqliteDatabase::Open(SqliteConnection connection) {
+    connection_ = std::move(connection);
+    ready_.store(true, std::memory_order_release);
+}
+
+void SqliteDatabase::Close() {
+    if (!ready_.exchange(false)) return;
+    statements_.clear();
+    connection_.reset();
+}
+
+bool SqliteDatabase::ExecuteSelect(std::string_view sql, SqlParameters parameters,
+                                   const std::function<bool(SqlRow&)>& visit) {
+    const bool logging = diagnostics_.IsLogging();
+    if (logging) diagnostics_.PrintLog(std::string(sql) + ";");
+    if (!IsReady()) return false;
+    try {
+        StatementCache::node_type entry = TakeStatement(sql);
+        SqlStatement& statement = entry.mapped();
+        statement.Bind(parameters);
+        if (logging) LogColumns(statement);
+        while (statement.Step()) {
+            if (logging) LogRow(statement);
+            if (SqlRow row = statement.Row(); !visit(row)) break;
+        }
+        statement.Reset();
+        statements_.insert(std::move(entry));
+        return true;
+    } catch (const SqlError& error) {
+        diagnostics_.Report("Error on select: ", error.what());
+        if (error.MeansDamage()) CondemnFile();
+        return false;
+    }
+}
+
+// A running statement is out of the cache, so that a reader can run the same query again.
+SqliteDatabase::StatementCache::node_type SqliteDatabase::TakeStatement(std::string_view sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        found = statements_.emplace(sql, connection_->Prepare(sql)).first;
+    }
+    return statements_.extract(found);
+}
+
+void SqliteDatabase::LogColumns(const SqlStatement& statement) {
+    diagnostics_.PrintLog("columns:");
+    for (int column = 0; column < statement.ColumnCount(); ++column) {
+        diagnostics_.PrintLog(statement.ColumnName(column));
+    }
+    diagnostics_.PrintLog("rows: ");
+}
+
+void SqliteDatabase::LogRow(const SqlStatement& statement) {
+    for (int column = 0; column < statement.ColumnCount(); ++column) {
+        SqlRow cell = statement.Row().Skip(column);
+        if (!cell.IsNull()) diagnostics_.PrintLog(cell.Text());
+    }
+}
+
+// Without its cycle the file is built anew at the next start. Until then the flight goes on with
+// what can still be read.
+void SqliteDatabase::CondemnFile() {
+    try {
+        connection_->Exec("DELETE FROM AiracCycleInformation");
+    } catch (const SqlError& error) {
+        diagnostics_.Report(error.Title, error.what());
+    }
+}
