@@ -1,0 +1,66 @@
+#include "navdb/prefix_search.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "navdb/sqlite_database.h"
+
+namespace {
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The first spelling of `prefix`, which is in upper case, that sorts after a value that shares only
+// its first `shared` characters.
+std::optional<std::string> NextSpelling(const std::string& prefix, const std::string& value,
+                                        size_t shared) {
+    for (size_t at = shared + 1; at-- > 0;) {
+        for (const char c : {prefix[at], Lower(prefix[at])}) {
+            if (std::char_traits<char>::lt(value[at], c)) {
+                return value.substr(0, at) + c + prefix.substr(at + 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindFirstWithPrefix(
+    SqliteDatabase& database, IndexedColumn column, std::string_view typed,
+    const std::function<bool(const std::string&)>& accept) {
+    const std::string name(column.Name);
+    const std::string sql = "SELECT " + name + " FROM " + std::string(column.Table) + " WHERE " +
+                            name + " >= ? ORDER BY " + name;
+    const std::string pattern = std::string(typed) + "%";
+    std::string prefix = pattern.substr(0, pattern.find_first_of("%_"));
+    std::ranges::transform(prefix, prefix.begin(), Upper);
+
+    std::optional<std::string> found;
+    std::optional<std::string> next = prefix;
+    const auto visit = [&](SqlRow& row) {
+        std::string value = row.Text();
+        const size_t shared =
+            std::ranges::mismatch(prefix, value, {}, {}, Upper).in1 - prefix.begin();
+        if (shared < prefix.size()) {
+            next = NextSpelling(prefix, value, shared);
+            return false;
+        }
+        if (sqlite3_strlike(pattern.c_str(), value.c_str(), 0) != 0) return true;
+        if (!accept || accept(value)) found = std::move(value);
+        return !found;
+    };
+    while (next) {
+        const std::string from = *std::exchange(next, std::nullopt);
+        database.ExecuteSelect(sql, {from}, visit);
+        if (next <= from) break;  // also when a damaged index leads backwards
+    }
+    return found;
+}
