@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flightplan/section.h"
+#include "geo/point_lat_lon.h"
+
+// How gauges and the route log see a course or a distance that has not been computed.
+constexpr int32_t kUnsetValue = -9999999;
+
+enum class AltitudeLimit : int32_t { None = 0, AtOrAbove = 1, AtOrBelow = 2 };
+
+// The holds that the aircraft stays in until a condition is met. Every other leg is flown once.
+enum class HoldKind { None, ToAltitude, ToManualTermination };
+
+// The piece of the route that a row comes from.
+struct RouteOrigin {
+    int32_t Index = -1;
+    std::string From;
+    std::string Via;
+    std::string To;
+};
+
+// What a row of the plan says about its fix and the leg that leads there. Altitudes are in feet,
+// speeds in knots, distances in nautical miles and courses in whole magnetic degrees.
+struct FlightPlanWaypoint {
+    std::string Name;
+    PointLatLon Position;
+    Section CreatedBy = Section::User;
+    RouteOrigin RouteCreatedBy;
+    HoldKind LegKind = HoldKind::None;
+    bool IsActive = false;  // the aircraft is flying towards it
+
+    // An entered value, whether typed or derived from other rows, holds over the procedure's.
+    std::optional<int32_t> Altitude;
+    std::optional<int32_t> ProcedureAltitude;
+    AltitudeLimit AltitudeConstraint = AltitudeLimit::None;
+    int32_t AltitudeRoundPow = 0;  // an entered altitude is a multiple of this power of ten
+    bool IsFlightLevel = false;
+    bool UserAltitudeSet = false;
+
+    std::optional<int32_t> Speed;
+    std::optional<int32_t> ProcedureSpeed;
+    int32_t SpeedDecimalPow = 2;  // a Mach number is stored times this power of ten
+    bool IsMach = false;
+    bool UserSpeedSet = false;
+
+    std::optional<int32_t> InboundCourse;
+    std::optional<int32_t> OutboundCourse;
+    std::optional<double> LegDistance;
+    double TotalDistance = 0;
+    double RemainingDistance = 0;  // from the active row to this one
+
+    void SetName(std::string_view name);
+
+    bool HasAltitude() const { return Altitude || ProcedureAltitude; }
+    int32_t GetAltitude() const { return Altitude.value_or(ProcedureAltitude.value_or(0)); }
+    void SetAltitude(int32_t feet);
+
+    bool HasSpeed() const { return Speed || ProcedureSpeed; }
+    int32_t GetSpeed() const { return Speed.value_or(ProcedureSpeed.value_or(0)); }
+    bool HasMachSpeed() const { return IsMach && Speed; }
+    void SetSpeed(int32_t knots);
+    void TakeSpeedFrom(const FlightPlanWaypoint& other);
+
+    // As a pilot types them: "250/5000", ".78/FL350", "/5000" or "250/". A part that is missing or
+    // malformed is unset, as both are by the empty text. A text without a slash changes nothing.
+    void ParseSpeedAltitude(std::string_view text);
+};
+
+// Into the range that a row can hold.
+int32_t ClampAltitude(int32_t feet);
+int32_t ClampSpeed(int32_t knots);
