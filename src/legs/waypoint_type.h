@@ -1,0 +1,54 @@
+// The base of the 23 leg classes, one for each ARINC 424 path terminator.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "navdb/leg_queries.h"
+
+class LegContext;
+class LegFigure;
+struct LegNeighbours;
+
+// A stored leg, and where it takes the aircraft.
+class WaypointType : public LegRecord {
+public:
+    virtual ~WaypointType() = default;
+
+    // The name on the map and in lists: the fix, or a text in brackets for a leg that has none.
+    const std::string& GetLabel() const { return label_; }
+
+    // Where the leg ends, or the one position that stands for it. A point that is there is real.
+    const std::optional<PointLatLon>& GetPoint() const { return point_; }
+
+    // The course or heading in degrees.
+    std::optional<double> GetCourse() const { return course_; }
+
+    // The second pass: works out what depends on the legs around this one. The first pass, which
+    // needs the leg alone, is the constructor.
+    virtual void Connect(const LegNeighbours&, const LegContext&) {}
+
+    // Traces the path that is flown. Unless a leg knows better, that is a line to its point.
+    virtual void Trace(LegFigure& figure) const;
+
+protected:
+    WaypointType(const LegRecord& record, std::string label, std::optional<double> course);
+
+    // None for a blank fix, which the data places at 0, 0.
+    std::optional<PointLatLon> Fix() const;
+
+    // A position that is not real leaves the leg without a point.
+    void SetPoint(std::optional<PointLatLon> point);
+    void SetCourse(std::optional<double> course) { course_ = course; }
+
+private:
+    std::string label_;
+    std::optional<PointLatLon> point_;
+    std::optional<double> course_;
+};
+
+// The legs of a section in flight order; none is null. An applied list shares its legs with the
+// preview that it came from.
+using LegList = std::vector<std::shared_ptr<const WaypointType>>;
