@@ -1,0 +1,116 @@
+#include "navdb/point_queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "navdb/point_rows.h"
+#include "navdb/prefix_search.h"
+#include "navdb/sqlite_database.h"
+#include "platform/numbers.h"
+
+namespace {
+
+struct TableDescription {
+    std::string Name;
+    AnyPoint (*ReadPoint)(SqlRow&);
+    const char* HasDme;
+};
+
+template <auto Read>
+AnyPoint ReadAnyPoint(SqlRow& row) {
+    return Read(row);
+}
+
+TableDescription Describe(PointTable table) {
+    switch (table) {
+        case PointTable::Airport: return {"Airport", ReadAnyPoint<ReadAirport>, "0"};
+        case PointTable::Ndb: return {"Ndb", ReadAnyPoint<ReadNavaid>, "HasDme"};
+        case PointTable::Vor: return {"Vor", ReadAnyPoint<ReadNavaid>, "HasDme"};
+        case PointTable::Waypoint: break;
+    }
+    return {"Waypoint", ReadAnyPoint<ReadWaypoint>, "0"};
+}
+
+// A search is laid out to a millionth of a degree, as the positions of the data are.
+double ToMicrodegrees(double degrees) {
+    return ParseDouble(FormatFixed(degrees, 6));
+}
+
+template <typename Reader>
+auto SelectNearest(SqliteDatabase& database, const std::string& columns, const std::string& table,
+                   const NearestQuery& query, Reader read) {
+    const auto [latitude, longitude] = query.Centre;
+    const double half = query.HalfSide;
+    using Records = std::vector<SqliteDatabase::RecordOf<Reader>>;
+    if (!std::isfinite(latitude + longitude + half)) return Records();
+    // The position tables hold the latitude in X.
+    return database.Select("SELECT " + columns + " FROM " + table +
+                               " WHERE Id IN (SELECT Id FROM " + table +
+                               "Position WHERE minX >= ? AND maxX <= ? AND minY >= ? AND maxY <= ?)"
+                               " ORDER BY abs(Latitude - ?) + abs(Longitude - ?) LIMIT ?",
+                           {ToMicrodegrees(latitude - half), ToMicrodegrees(latitude + half),
+                            ToMicrodegrees(longitude - half), ToMicrodegrees(longitude + half),
+                            ToMicrodegrees(latitude), ToMicrodegrees(longitude), query.Limit},
+                           read);
+}
+
+std::vector<RunwayRecord> SelectRunways(SqliteDatabase& database, const std::string& narrowing,
+                                        SqlParameters parameters) {
+    return database.Select(
+        "SELECT * FROM Runway WHERE AirportId = (SELECT Id FROM Airport WHERE Identifier = ?)" +
+            narrowing,
+        parameters, ReadRunway);
+}
+
+}  // namespace
+
+std::vector<AnyPoint> FindPoints(SqliteDatabase& database, PointTable table,
+                                 std::string_view identifier) {
+    const TableDescription description = Describe(table);
+    return database.Select("SELECT * FROM " + description.Name + " WHERE Identifier = ?",
+                           {identifier}, description.ReadPoint);
+}
+
+std::optional<std::string> CompleteIdentifier(SqliteDatabase& database,
+                                              std::span<const PointTable> tables,
+                                              std::string_view typed) {
+    std::optional<std::string> first;
+    for (const PointTable table : tables) {
+        auto found = FindFirstWithPrefix(database, {Describe(table).Name, "Identifier"}, typed);
+        if (!found) continue;
+        // A whole identifier matches itself, so the first match cannot sort after it.
+        if (*found <= typed && !FindPoints(database, table, typed).empty()) return std::nullopt;
+        if (!first || found < first) first = std::move(found);
+    }
+    return first;
+}
+
+std::vector<AnyPoint> FindNearestPoints(SqliteDatabase& database, PointTable table,
+                                        const NearestQuery& query) {
+    const TableDescription description = Describe(table);
+    return SelectNearest(database, "*", description.Name, query, description.ReadPoint);
+}
+
+std::vector<MapPoint> FindNearestMapPoints(SqliteDatabase& database, PointTable table,
+                                           const NearestQuery& query) {
+    const TableDescription description = Describe(table);
+    return SelectNearest(database,
+                         std::string("Identifier, Latitude, Longitude, ") + description.HasDme,
+                         description.Name, query, [](SqlRow& row) {
+                             return MapPoint{row.Text(), row.Position(), row.Int() != 0};
+                         });
+}
+
+std::vector<RunwayRecord> FindRunways(SqliteDatabase& database, std::string_view airport) {
+    return SelectRunways(database, "", {airport});
+}
+
+std::vector<RunwayRecord> FindRunwaysNamed(SqliteDatabase& database, std::string_view airport,
+                                           std::string_view idCode) {
+    // The plus keeps SQLite off the index of designators, each of which hundreds of airports share.
+    return SelectRunways(database, " AND +idCode = ?", {airport, idCode});
+}
+
+std::vector<RunwayRecord> FindLongestRunway(SqliteDatabase& database, std::string_view airport) {
+    return SelectRunways(database, " ORDER BY Length DESC LIMIT 1", {airport});
+}
