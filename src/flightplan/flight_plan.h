@@ -20,8 +20,8 @@ struct FlightPlan {
     // Null when no row holds that point of the host GPS.
     FlightPlanElement* FindElementByGpsNumber(int32_t number);
 
-    // Marks the leg between two points of the host GPS: the path that it starts on, and the row that
-    // it leads to. The row of the start stands in for an end that no row holds.
+    // Marks the leg between two points of the host GPS: the path that it starts on, and the row
+    // that it leads to. The row of the start stands in for an end that no row holds.
     void ActivateLeg(int32_t fromGpsNumber, int32_t toGpsNumber);
 
     void ComputeRouteTotals();
