@@ -4,6 +4,9 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
     EndAircraft();
     CurrentAircraft = &aircraft;
     Registry.ResetAll();
+    Slots = {};
+    Pad = {};
+    RunwaySearchResult.clear();
 }
 
 void MainModule::EndAircraft() {

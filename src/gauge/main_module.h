@@ -4,6 +4,8 @@
 #include "properties/debug_properties.h"
 #include "properties/diagnostics.h"
 #include "properties/property_registry.h"
+#include "search/named_slots.h"
+#include "search/scratchpad.h"
 
 inline constexpr char kCallbackName[] = "vellmora";
 
@@ -16,6 +18,9 @@ struct MainModule {
     Diagnostics Reports{Registry};
     DebugSwitches Debug;
     SqliteDatabase Database{Reports};
+    NamedSlots Slots;
+    Scratchpad Pad;
+    std::vector<RunwayRecord> RunwaySearchResult;
 
     // The host may load an aircraft before it releases the last one. Only the newest is served.
     const MainAircraftCCallback* CurrentAircraft = nullptr;
