@@ -23,10 +23,10 @@ AnyPoint ReadAnyPoint(SqlRow& row) {
 
 TableDescription Describe(PointTable table) {
     switch (table) {
-        case PointTable::Airport: return {"Airport", ReadAnyPoint<ReadAirport>, "0"};
-        case PointTable::Ndb: return {"Ndb", ReadAnyPoint<ReadNavaid>, "HasDme"};
-        case PointTable::Vor: return {"Vor", ReadAnyPoint<ReadNavaid>, "HasDme"};
-        case PointTable::Waypoint: break;
+        case PointTable::Airports: return {"Airport", ReadAnyPoint<ReadAirport>, "0"};
+        case PointTable::Ndbs: return {"Ndb", ReadAnyPoint<ReadNavaid>, "HasDme"};
+        case PointTable::Vors: return {"Vor", ReadAnyPoint<ReadNavaid>, "HasDme"};
+        case PointTable::Waypoints: break;
     }
     return {"Waypoint", ReadAnyPoint<ReadWaypoint>, "0"};
 }

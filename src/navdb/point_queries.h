@@ -13,7 +13,7 @@
 class SqliteDatabase;
 
 // Each stands for the type letter of its points.
-enum class PointTable : char { Airport = 'A', Ndb = 'N', Vor = 'V', Waypoint = 'W' };
+enum class PointTable : char { Airports = 'A', Ndbs = 'N', Vors = 'V', Waypoints = 'W' };
 
 std::vector<AnyPoint> FindPoints(SqliteDatabase& database, PointTable table,
                                  std::string_view identifier);
