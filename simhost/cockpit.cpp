@@ -1,6 +1,17 @@
 #include "simhost/cockpit.h"
 
+#include <stdexcept>
+
+Cockpit::Cockpit(std::filesystem::path moduleFolder) : moduleFolder_(std::move(moduleFolder)) {
+    simulator_.OnDraw = [this] {
+        for (auto& [gauge, element] : elements_) {
+            element.Frame();
+        }
+    };
+}
+
 void Cockpit::LoadAircraft() {
+    elements_.clear();
     gauges_.clear();
     simulator_.LoadAircraft();
 }
@@ -12,4 +23,15 @@ void Cockpit::SelectGauge(const std::string& name, const std::string& callbackNa
 
 Gauge& Cockpit::CurrentGauge() {
     return gauges_.try_emplace(gaugeName_, simulator_, callbackName_).first->second;
+}
+
+void Cockpit::PlaceElement(const std::string& name, DrawSize size) {
+    RemoveElement();
+    elements_.try_emplace(gaugeName_, CurrentGauge(), name, size);
+}
+
+Element& Cockpit::CurrentElement() {
+    const auto found = elements_.find(gaugeName_);
+    if (found == elements_.end()) throw std::runtime_error("the gauge has placed no element");
+    return found->second;
 }

@@ -9,3 +9,6 @@ void DefineHostCommands(Scenario& scenario, Cockpit& cockpit);
 
 // Writing, checking and printing properties.
 void DefinePropertyCommands(Scenario& scenario, Cockpit& cockpit);
+
+// Placing elements, and checking and saving what they draw.
+void DefineElementCommands(Scenario& scenario, Cockpit& cockpit);

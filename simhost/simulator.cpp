@@ -93,6 +93,7 @@ void Simulator::Frame(double ticks) {
     for (const Registration& registration : registrations_) {
         if (registration.Aircraft) registration.Aircraft->Update();
     }
+    OnDraw();
 }
 
 void Simulator::MoveAircraft(double latitude, double longitude, double altitudeFeet) {

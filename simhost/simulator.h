@@ -38,6 +38,9 @@ public:
     // Receives the events that modules send.
     std::function<void(HostEvent, int32_t)> OnEvent = [](HostEvent, int32_t) {};
 
+    // Runs at the end of every frame, when a host draws its panels.
+    std::function<void()> OnDraw = [] {};
+
     // As a module does through the service table. A null callback removes the name.
     void Register(const std::string& name, IPanelCCallback* callback);
 

@@ -1,4 +1,4 @@
-// What the modules draw with: GDI+ on Windows, and on Linux a recorder (linux/recording.h).
+// What the modules draw with: GDI+ on Windows, and on Linux a RecordingCanvas.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +71,8 @@ struct FrameSettings {
     float ScaleX = 1;
     float ScaleY = 1;
     RenderModes Modes;
+
+    bool operator==(const FrameSettings&) const = default;
 };
 
 // Keep one for as long as the element that it paints, and draw on it while a CanvasFrame exists. A
