@@ -31,24 +31,37 @@ std::optional<std::string> NextSpelling(const std::string& prefix, const std::st
     return std::nullopt;
 }
 
+// What comes before the first wildcard, in upper case.
+std::string LiteralPrefix(std::string_view typed) {
+    std::string prefix(typed.substr(0, typed.find_first_of("%_")));
+    std::ranges::transform(prefix, prefix.begin(), Upper);
+    return prefix;
+}
+
+size_t SharedLength(const std::string& prefix, const std::string& value) {
+    return std::ranges::mismatch(prefix, value, {}, {}, Upper).in1 - prefix.begin();
+}
+
+std::string SelectValuesFrom(IndexedColumn column) {
+    const std::string name(column.Name);
+    return "SELECT " + name + " FROM " + std::string(column.Table) + " WHERE " + name +
+           " >= ? ORDER BY " + name;
+}
+
 }  // namespace
 
 std::optional<std::string> FindFirstWithPrefix(
     SqliteDatabase& database, IndexedColumn column, std::string_view typed,
     const std::function<bool(const std::string&)>& accept) {
-    const std::string name(column.Name);
-    const std::string sql = "SELECT " + name + " FROM " + std::string(column.Table) + " WHERE " +
-                            name + " >= ? ORDER BY " + name;
+    const std::string sql = SelectValuesFrom(column);
     const std::string pattern = std::string(typed) + "%";
-    std::string prefix = pattern.substr(0, pattern.find_first_of("%_"));
-    std::ranges::transform(prefix, prefix.begin(), Upper);
+    const std::string prefix = LiteralPrefix(typed);
 
     std::optional<std::string> found;
     std::optional<std::string> next = prefix;
     const auto visit = [&](SqlRow& row) {
         std::string value = row.Text();
-        const size_t shared =
-            std::ranges::mismatch(prefix, value, {}, {}, Upper).in1 - prefix.begin();
+        const size_t shared = SharedLength(prefix, value);
         if (shared < prefix.size()) {
             next = NextSpelling(prefix, value, shared);
             return false;
@@ -63,4 +76,21 @@ std::optional<std::string> FindFirstWithPrefix(
         if (next <= from) break;  // also when a damaged index leads backwards
     }
     return found;
+}
+
+std::vector<std::string> FindSpellings(SqliteDatabase& database, IndexedColumn column,
+                                       std::string_view typed) {
+    const std::string prefix = LiteralPrefix(typed);
+    if (prefix.empty()) return {prefix};
+
+    const std::string sql = SelectValuesFrom(column);
+    std::vector<std::string> spellings;
+    for (std::optional<std::string> next = prefix; next;) {
+        const std::optional<std::string> value = database.SelectFirst(sql, {*next}, &SqlRow::Text);
+        if (value < next) break;  // the end of the index, or a damaged one
+        const size_t shared = SharedLength(prefix, *value);
+        if (shared == prefix.size()) spellings.push_back(value->substr(0, shared));
+        next = NextSpelling(prefix, *value, std::min(shared, prefix.size() - 1));
+    }
+    return spellings;
 }

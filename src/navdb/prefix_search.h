@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SqliteDatabase;
 
@@ -19,3 +20,8 @@ struct IndexedColumn {
 std::optional<std::string> FindFirstWithPrefix(
     SqliteDatabase& database, IndexedColumn column, std::string_view typed,
     const std::function<bool(const std::string&)>& accept = {});
+
+// The ways in which the column's values spell `typed`, up to its first wildcard. Each is the start
+// of one range of the index, and the ranges hold every value that is LIKE `typed` + "%".
+std::vector<std::string> FindSpellings(SqliteDatabase& database, IndexedColumn column,
+                                       std::string_view typed);
