@@ -65,6 +65,14 @@ void FlightPlanWaypoint::SetName(std::string_view name) {
     Name = FitToTextBuffer(name);
 }
 
+int32_t FlightPlanWaypoint::GetFlightLevel() const {
+    return GetAltitude() / kFeetPerFlightLevel;
+}
+
+AltitudeLimit FlightPlanWaypoint::GetAltitudeLimit() const {
+    return Altitude ? AltitudeLimit::None : AltitudeConstraint;
+}
+
 void FlightPlanWaypoint::SetAltitude(int32_t feet) {
     const float step = std::pow(10.0F, static_cast<float>(AltitudeRoundPow));
     Altitude = ToInt32(std::round(static_cast<float>(ClampAltitude(feet)) / step) * step);

@@ -58,6 +58,8 @@ struct FlightPlanWaypoint {
 
     bool HasAltitude() const { return Altitude || ProcedureAltitude; }
     int32_t GetAltitude() const { return Altitude.value_or(ProcedureAltitude.value_or(0)); }
+    int32_t GetFlightLevel() const;
+    AltitudeLimit GetAltitudeLimit() const;
     void SetAltitude(int32_t feet);
 
     bool HasSpeed() const { return Speed || ProcedureSpeed; }

@@ -33,4 +33,6 @@ void MainAircraftCCallback::StartLoadWhenAllowed() {
     loadStarted_ = true;
 }
 
-void MainAircraftCCallback::RunPeriodicWork() {}
+void MainAircraftCCallback::RunPeriodicWork() {
+    module_.Planner.UpdateGuidance();
+}

@@ -1,7 +1,14 @@
 #include "gauge/main_gauge_c_callback.h"
 
+#include "flightplan/aircraft_point_properties.h"
+#include "flightplan/plan_properties.h"
+#include "flightplan/row_properties.h"
+
 MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
     RegisterDebugProperties(handlers_, module.Debug, module.Reports);
+    RegisterPlanProperties(handlers_, module.Registry, module.Planner, module.Slots);
+    RegisterRowProperties(handlers_, module.Registry, module.Planner, module.Gps);
+    RegisterAircraftPointProperties(handlers_, module.Planner);
 }
 
 template <typename Access>

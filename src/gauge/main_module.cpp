@@ -7,10 +7,13 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
     Slots = {};
     Pad = {};
     RunwaySearchResult.clear();
+    Gps.Connect();
+    Planner.Reset();
 }
 
 void MainModule::EndAircraft() {
     CurrentAircraft = nullptr;
+    Gps.Disconnect();
 }
 
 void MainModule::Stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flightplan/flight_plan_manager.h"
 #include "navdb/sqlite_database.h"
 #include "properties/debug_properties.h"
 #include "properties/diagnostics.h"
@@ -21,6 +22,8 @@ struct MainModule {
     NamedSlots Slots;
     Scratchpad Pad;
     std::vector<RunwayRecord> RunwaySearchResult;
+    Fs9GpsLink Gps;
+    FlightPlanManager Planner{Registry, Reports, Debug, Gps};
 
     // The host may load an aircraft before it releases the last one. Only the newest is served.
     const MainAircraftCCallback* CurrentAircraft = nullptr;

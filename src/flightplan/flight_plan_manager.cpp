@@ -1,0 +1,116 @@
+#include "flightplan/flight_plan_manager.h"
+
+#include <utility>
+
+#include "flightplan/aircraft_state.h"
+#include "flightplan/host_gps_copy.h"
+#include "flightplan/keep_mode.h"
+#include "flightplan/plan_profile.h"
+#include "flightplan/plan_rows.h"
+#include "flightplan/route_log.h"
+#include "flightplan/section_indices.h"
+#include "legs/leg_settings.h"
+
+namespace {
+
+constexpr int32_t kNoAlgorithmIndex = -99;
+
+}  // namespace
+
+void FlightPlanManager::UpdateFlightPlan(Section changed) {
+    Sources.AircraftPoint.reset();
+    Rebuild(changed, registry_.GetIndex(prop::FlightPlanAlgorithmIndex));
+    registry_.Set(prop::FlightPlanAlgorithmIndex, kNoAlgorithmIndex);
+}
+
+void FlightPlanManager::UpdateWholePlan() {
+    Sources.AircraftPoint.reset();
+    Rebuild(Section::WholePlan, kNoAlgorithmIndex);
+}
+
+void FlightPlanManager::UpdateFromAircraftPoint() {
+    if (Sources.AircraftPoint) Rebuild(Section::WholePlan, kNoAlgorithmIndex);
+}
+
+void FlightPlanManager::Clear() {
+    Sources = {};
+    plan_ = {};
+    UpdateWholePlan();
+}
+
+void FlightPlanManager::Reset() {
+    Sources = {};
+    KeepMode = false;
+    plan_ = {};
+    guidance_ = {};
+}
+
+void FlightPlanManager::InsertWaypoint(FlightPlanElement row, int32_t index) {
+    if (!GetElement(index)) index = static_cast<int32_t>(plan_.Rows.size());
+    plan_.Rows.insert(plan_.Rows.begin() + index, std::move(row));
+    JoinLegTo(index);
+    JoinLegTo(index + 1);
+    FinishChange();
+}
+
+bool FlightPlanManager::DeleteWaypoint(int32_t index) {
+    if (!GetElement(index)) return false;
+    plan_.Rows.erase(plan_.Rows.begin() + index);
+    JoinLegTo(index);
+    FinishChange();
+    return true;
+}
+
+void FlightPlanManager::DeleteTitles() {
+    if (plan_.Rows.empty()) return;
+    std::erase_if(plan_.Rows, [](const FlightPlanElement& row) { return row.Title.has_value(); });
+    FinishChange();
+}
+
+void FlightPlanManager::SeekNearest() {
+    // Without a plan of ours, the host GPS keeps whatever the pilot has loaded into it.
+    if (!plan_.Rows.empty()) ActivatePlan();
+}
+
+void FlightPlanManager::DirectTo(int32_t index) {
+    if (const FlightPlanElement* row = GetElement(index)) guidance_.DirectTo(*row, plan_, gps_);
+}
+
+void FlightPlanManager::UpdateGuidance() {
+    guidance_.Update(plan_, gps_, ReadAutopilotSettings(registry_));
+}
+
+void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
+    std::span<const FlightPlanElement> oldRows;
+    if (KeepMode) oldRows = plan_.Rows;
+    RowMerger rows(oldRows, changed, airportIndex,
+                   registry_.Get(prop::FlightPlanKeepIndexBefore) > 0);
+    AddPlanRows(rows, Sources, registry_, diagnostics_);
+    plan_ = {.Rows = std::move(rows).Finish()};
+    guidance_ = {};
+
+    CompleteProfile(plan_, ReadMagneticSettings(registry_));
+    FinishChange();
+    registry_.Set(prop::FlightPlanUpdateCallback, 1);
+}
+
+// A title between two waypoints leaves the leg as it is.
+void FlightPlanManager::JoinLegTo(int32_t index) {
+    const FlightPlanElement* from = GetElement(index - 1);
+    FlightPlanElement* to = GetElement(index);
+    if (!from || !from->Waypoint || !to || !to->Waypoint) return;
+    JoinLeg(*from->Waypoint, *to->Waypoint, ReadMagneticSettings(registry_));
+}
+
+void FlightPlanManager::ActivatePlan() {
+    plan_.ComputeRouteTotals();
+    SendFlightPlanToGps(plan_, gps_, ReadAircraftPosition());
+    guidance_.Restart(plan_);
+    plan_.ComputeDistances();
+}
+
+void FlightPlanManager::FinishChange() {
+    ActivatePlan();
+    if (debug_.LogFlightPlan) WriteRouteLog(plan_);
+    PublishSectionIndices(plan_, registry_);
+}

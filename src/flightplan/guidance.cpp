@@ -1,0 +1,154 @@
+#include "flightplan/guidance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "flightplan/aircraft_state.h"
+#include "geo/geodesy.h"
+
+namespace {
+
+constexpr float kHoldAltitudeToleranceFeet = 99;
+constexpr double kHoldFeetPerMinute = 700;
+
+// The host's number can be anything, and the one after it must exist.
+int32_t ReadActiveLeg(Fs9GpsLink& gps) {
+    return std::min(ToInt32(gps.GetProperty(GpsProperty::ActiveWaypoint)),
+                    std::numeric_limits<int32_t>::max() - 1);
+}
+
+int32_t WriteActiveLeg(Fs9GpsLink& gps, int32_t leg) {
+    gps.SetProperty(GpsProperty::ActiveWaypoint, leg);
+    return ReadActiveLeg(gps);
+}
+
+const FlightPlanWaypoint* WaypointOf(const FlightPlanElement* row) {
+    return row && row->Waypoint ? &*row->Waypoint : nullptr;
+}
+
+bool IsHold(const FlightPlanElement* row, HoldKind kind) {
+    const FlightPlanWaypoint* waypoint = WaypointOf(row);
+    return waypoint && waypoint->LegKind == kind;
+}
+
+std::optional<Section> SectionOf(const FlightPlanElement* row) {
+    const FlightPlanWaypoint* waypoint = WaypointOf(row);
+    return waypoint ? std::optional(waypoint->CreatedBy) : std::nullopt;
+}
+
+// The host GPS never sequences past its last leg. A hold that ends the plan has no leg out of it
+// to wait for, so it must be closed on its own last leg.
+bool ClosesFinalHold(int32_t leg, const FlightPlan& plan) {
+    const FlightPlanElement& last = plan.Rows.back();
+    return IsHold(&last, HoldKind::ToManualTermination) && last.HoldsGpsNumber(leg) &&
+           leg >= last.LastGpsNumber() - 1;
+}
+
+bool EntersManualHold(const FlightPlanElement& row, const FlightPlan& plan) {
+    const auto lastGuided = std::ranges::find_if(plan.Rows, &FlightPlanElement::IsLastGuided);
+    return IsHold(&row, HoldKind::ToManualTermination) && lastGuided != plan.Rows.end() &&
+           !IsHold(&*lastGuided, HoldKind::ToManualTermination);
+}
+
+}  // namespace
+
+bool Guidance::IsOnApproach() const {
+    return activeSection_ == Section::ApproachTransition ||
+           activeSection_ == Section::FinalApproach || activeSection_ == Section::MissedApproach;
+}
+
+void Guidance::Restart(const FlightPlan& plan) {
+    const FlightPlanWaypoint* active = WaypointOf(GetAtOrNull(plan.Rows, plan.GetActiveIndex()));
+    activeSection_ = active && active->IsActive ? std::optional(active->CreatedBy) : std::nullopt;
+    lastLeg_.reset();
+}
+
+void Guidance::DirectTo(const FlightPlanElement& row, FlightPlan& plan, Fs9GpsLink& gps) {
+    if (row.Points().empty()) return;
+
+    // A fix is reached by the leg that ends there; an arc or a hold is joined on its own first leg.
+    const int32_t start = row.FirstGpsNumber - (row.Points().size() == 1 ? 1 : 0);
+    const int32_t leg = std::max(start, 1);
+    lastLeg_ = WriteActiveLeg(gps, leg);
+    const int32_t pointCount = ToInt32(gps.GetProperty(GpsProperty::WaypointsNumber));
+    plan.ActivateLeg(leg, std::min(start + 1, pointCount));
+
+    directTo_ = {.Altitude = ToInt32(ReadAircraftAltitude()),
+                 .Distance = DistanceNm(ReadAircraftPosition(), row.Points().front())};
+}
+
+void Guidance::Update(FlightPlan& plan, Fs9GpsLink& gps, const AutopilotSettings& settings) {
+    int32_t leg = ReadActiveLeg(gps);
+    if (settings.Enabled) {
+        leg = Sequence(leg, plan, gps, settings);
+        if (leg != lastLeg_) directTo_.reset();
+        SetTargets(leg, plan, settings);
+    }
+    lastLeg_ = leg;
+}
+
+// Answers the leg that the host GPS is on afterwards.
+int32_t Guidance::Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
+                           const AutopilotSettings& settings) {
+    const FlightPlanElement* current = plan.FindElementByGpsNumber(leg);
+    if (!current || (leg == lastLeg_ && !ClosesFinalHold(leg, plan))) return leg;
+
+    if (EntersManualHold(*current, plan)) ExitHold = false;
+    if (MustStayInHold(leg, plan, settings)) leg = WriteActiveLeg(gps, current->FirstGpsNumber);
+
+    plan.ActivateLeg(leg, leg + 1);
+    plan.ComputeDistances();
+    activeSection_ = SectionOf(plan.FindElementByGpsNumber(leg + 1));
+    for (FlightPlanElement& row : plan.Rows) {
+        row.IsLastGuided = row.HoldsGpsNumber(leg);
+    }
+    return leg;
+}
+
+// True when the leg would take the aircraft out of a hold too early.
+bool Guidance::MustStayInHold(int32_t leg, FlightPlan& plan,
+                              const AutopilotSettings& settings) const {
+    const FlightPlanWaypoint* hold = WaypointOf(plan.FindElementByGpsNumber(leg));
+    if (!hold || hold->LegKind == HoldKind::None) return false;
+
+    const bool leaving = !IsHold(plan.FindElementByGpsNumber(leg + 1), hold->LegKind);
+    if (hold->LegKind == HoldKind::ToManualTermination) {
+        return !ExitHold && (leaving || ClosesFinalHold(leg, plan));
+    }
+    const float offset = static_cast<float>(settings.AltitudeOf(*hold)) - ReadAircraftAltitude();
+    return leaving && std::abs(offset) > kHoldAltitudeToleranceFeet;
+}
+
+void Guidance::SetTargets(int32_t leg, FlightPlan& plan, const AutopilotSettings& settings) const {
+    const FlightPlanElement* targetRow = plan.FindElementByGpsNumber(leg + 1);
+    const FlightPlanWaypoint* current = WaypointOf(plan.FindElementByGpsNumber(leg));
+    const FlightPlanWaypoint* target = WaypointOf(targetRow);
+    if (!current || !target) return;
+
+    if (settings.AltitudeEnabled) {
+        const int64_t targetIndex = targetRow - plan.Rows.data();
+        const FlightPlanWaypoint* previous = WaypointOf(GetAtOrNull(plan.Rows, targetIndex - 1));
+        SetAltitudeTarget(
+            *target, previous ? VerticalRate(*current, *previous, *target, settings) : std::nullopt,
+            settings);
+    }
+    if (settings.SpeedEnabled) SetSpeedTarget(*target, settings);
+}
+
+// The feet per minute that spread the change of altitude over the leg at the present ground speed.
+std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
+                                             const FlightPlanWaypoint& previous,
+                                             const FlightPlanWaypoint& target,
+                                             const AutopilotSettings& settings) const {
+    if (current.LegKind != HoldKind::None) return kHoldFeetPerMinute;
+
+    const double startAltitude = directTo_ ? directTo_->Altitude : settings.AltitudeOf(previous);
+    const double distance =
+        directTo_ && directTo_->Distance > 0 ? directTo_->Distance : target.LegDistance.value_or(0);
+    if (!(distance > 0)) return std::nullopt;
+
+    const double milesPerMinute = ReadGroundSpeed() / 60.0;
+    const double feetPerMile = (settings.AltitudeOf(target) - startAltitude) / distance;
+    return std::trunc(std::abs(milesPerMinute * feetPerMile));
+}

@@ -1,0 +1,59 @@
+#include "flightplan/host_gps_copy.h"
+
+#include <optional>
+#include <vector>
+
+#include "geo/geodesy.h"
+
+namespace {
+
+constexpr float kFartherThanAnyLeg = 1e9F;
+
+std::vector<PointLatLon> NumberPoints(FlightPlan& plan) {
+    std::vector<PointLatLon> points;
+    for (FlightPlanElement& row : plan.Rows) {
+        row.FirstGpsNumber = static_cast<int32_t>(points.size()) + 1;
+        points.insert(points.end(), row.Points().begin(), row.Points().end());
+    }
+    return points;
+}
+
+void ReplaceGpsPlan(Fs9GpsLink& gps, const std::vector<PointLatLon>& points) {
+    gps.SetProperty(GpsProperty::DirectToDestination, 0);
+    gps.SetProperty(GpsProperty::DeleteWaypoint, 1);
+    gps.SetProperty(GpsProperty::DeleteWaypoint, 0);
+    int32_t number = 0;
+    for (const PointLatLon& point : points) {
+        gps.SetProperty(GpsProperty::NewWaypointLatitude, point.latitude);
+        gps.SetProperty(GpsProperty::NewWaypointLongitude, point.longitude);
+        gps.SetProperty(GpsProperty::AddWaypoint, ++number);
+    }
+}
+
+// Of legs that are equally near, the earliest.
+std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points,
+                                      PointLatLon aircraft) {
+    if (points.size() == 1) return 1;
+    std::optional<int32_t> nearest;
+    float least = kFartherThanAnyLeg;
+    for (size_t leg = 1; leg < points.size(); ++leg) {
+        const auto distance =
+            static_cast<float>(CrossTrackDistanceNm(points[leg - 1], points[leg], aircraft));
+        if (distance < least) {
+            least = distance;
+            nearest = static_cast<int32_t>(leg);
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void SendFlightPlanToGps(FlightPlan& plan, Fs9GpsLink& gps, PointLatLon aircraft) {
+    const std::vector<PointLatLon> points = NumberPoints(plan);
+    ReplaceGpsPlan(gps, points);
+    if (const auto leg = FindNearestLeg(points, aircraft)) {
+        plan.ActivateLeg(*leg, *leg + 1);
+        gps.SetProperty(GpsProperty::ActiveWaypoint, *leg);
+    }
+}

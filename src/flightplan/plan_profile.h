@@ -1,0 +1,12 @@
+// What a row takes from its neighbours: its course, distance, speed and altitude.
+#pragma once
+
+#include "flightplan/flight_plan.h"
+#include "geo/magnetic_model.h"
+
+// Gives `to` the course and the distance of a straight leg, in place of those it had.
+void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
+             const MagneticSettings& magnetic);
+
+// Fills in what the rows of a new plan leave unset, then drops those that only repeat a fix.
+void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic);
