@@ -9,5 +9,5 @@ class PropertyRegistry;
 // The row of `legs[index]`, with its waypoint, icon, path and, in debug mode, construction points.
 // A leg without a point is placed at a neighbour in the list, or else at the airport.
 FlightPlanElement BuildLegElement(Section section, const LegList& legs, size_t index,
-                                  PointLatLon airport, const PropertyRegistry& registry,
-                                  Diagnostics& diagnostics);
+                                  PointLatLon airport, bool debugMode,
+                                  const PropertyRegistry& registry, Diagnostics& diagnostics);

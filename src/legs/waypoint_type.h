@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/angles.h"
 #include "navdb/leg_queries.h"
 
 class LegContext;
@@ -38,6 +39,12 @@ protected:
 
     // None for a blank fix, which the data places at 0, 0.
     std::optional<PointLatLon> Fix() const;
+
+    // The side that the procedure prescribes for the turn into this leg.
+    Turn PrescribedTurn() const { return static_cast<Turn>(Details.TurnDirection); }
+    Turn PrescribedTurnOr(Turn side) const {
+        return PrescribedTurn() == Turn::Shortest ? side : PrescribedTurn();
+    }
 
     // A position that is not real leaves the leg without a point.
     void SetPoint(std::optional<PointLatLon> point);

@@ -175,3 +175,8 @@ const LegTable* FindLegTable(LegCode code) {
     const std::span<const LegTable> tables = LegTables();
     return GetAtOrNull(tables, static_cast<int64_t>(code) - 1);
 }
+
+std::string LegLetters(LegCode code) {
+    const LegTable* table = FindLegTable(code);
+    return std::string(table ? table->Letters : "");
+}

@@ -63,3 +63,6 @@ std::span<const LegTable> LegTables();
 
 // Null for a number that is no leg code.
 const LegTable* FindLegTable(LegCode code);
+
+// Such as "CF"; empty for a number that is no leg code.
+std::string LegLetters(LegCode code);

@@ -1,0 +1,31 @@
+// How an aircraft gets from its present track onto the course to a fix.
+#pragma once
+
+#include <optional>
+
+#include "legs/turn_arc.h"
+
+// Where the line of a course passes abeam the aircraft. All zero when it does not.
+struct TurnIntersection {
+    double Course = 0;  // from the fix to that place: the course or its reciprocal
+    Turn Side = Turn::Shortest;
+    double DistanceNm = 0;
+};
+
+TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context);
+
+// The stretch on which the course may be joined.
+struct CourseLine {
+    double Inbound = 0;
+    Radial FromFix;
+    double Length = 0;
+};
+
+struct CourseCapture {
+    TurnArc Arc;
+    PointLatLon Intercept;
+};
+
+// None when the turn leads onto no part of the line.
+std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const CourseLine& line,
+                                           const LegContext& context);

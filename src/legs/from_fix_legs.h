@@ -1,0 +1,49 @@
+// The legs that follow a course away from a fix.
+#pragma once
+
+#include "legs/waypoint_type.h"
+
+// A leg that is laid out from its fix and needs nothing of its neighbours. With a blank fix it
+// waits for the second pass, and is laid out from the last known position.
+class AnchoredLeg : public WaypointType {
+public:
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
+
+protected:
+    AnchoredLeg(const LegRecord& record, double course)
+        : WaypointType(record, record.Details.WaypointCodeId, course) {}
+
+    virtual void LayOut(PointLatLon anchor, const LegContext& context) = 0;
+};
+
+class WTCourseFromAFixToAnAlongTrackDistance final : public AnchoredLeg {
+public:
+    WTCourseFromAFixToAnAlongTrackDistance(const LegRecord& record, const LegContext& context);
+
+private:
+    void LayOut(PointLatLon anchor, const LegContext& context) override;
+};
+
+class WTCourseFromAFixToADmeDistance final : public AnchoredLeg {
+public:
+    WTCourseFromAFixToADmeDistance(const LegRecord& record, const LegContext& context);
+
+private:
+    void LayOut(PointLatLon anchor, const LegContext& context) override;
+};
+
+class WTCourseFromAFixToAnAltitude final : public WaypointType {
+public:
+    WTCourseFromAFixToAnAltitude(const LegRecord& record, const LegContext&);
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
+    void Trace(LegFigure& figure) const override;
+
+private:
+    std::optional<PointLatLon> intercept_;  // where the previous course meets this one
+};
+
+// It has no end, so its fix stands for it.
+class WTCourseFromAFixToAManualTermination final : public WaypointType {
+public:
+    WTCourseFromAFixToAManualTermination(const LegRecord& record, const LegContext&);
+};

@@ -1,0 +1,44 @@
+#include "legs/straight_legs.h"
+
+#include "legs/leg_context.h"
+#include "legs/leg_figure.h"
+#include "legs/leg_neighbours.h"
+
+namespace {
+
+const std::string& FixOrNavaidName(const LegDetails& details) {
+    return details.WaypointCodeId == " " ? details.NavaidIdentifier : details.WaypointCodeId;
+}
+
+}  // namespace
+
+void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    if (GetCourse() != 0) return;
+    if (neighbours.Previous && !neighbours.PreviousPoint()) {
+        context.Report(Code, LegProblem::NoPreviousPoint);
+    } else if (const auto point = GetPoint()) {
+        SetCourse(TrueCourse(neighbours.LastKnown, *point));
+    }
+}
+
+WTInitialFix::WTInitialFix(const LegRecord& record, const LegContext&)
+    : StraightLeg(record, record.Details.WaypointCodeId, record.Details.WaypointBearing) {
+    SetPoint(Fix());
+}
+
+WTTrackToAFix::WTTrackToAFix(const LegRecord& record, const LegContext&)
+    : StraightLeg(record, record.Details.WaypointCodeId, record.Details.MagneticCourse) {
+    SetPoint(Fix());
+}
+
+WTCourseToADmeDistance::WTCourseToADmeDistance(const LegRecord& record, const LegContext& context)
+    : StraightLeg(record, FixOrNavaidName(record.Details), 0),
+      navaid_(context.FindNavaid(Code, Details.NavaidIdentifier, Fix())) {
+    SetPoint(navaid_ ? context.Project(*navaid_, Details.MagneticCourse, Details.DmeDistance)
+                     : Fix());
+}
+
+void WTCourseToADmeDistance::Trace(LegFigure& figure) const {
+    figure.LineToRowPosition();
+    figure.Mark(navaid_, "dCD-" + Details.NavaidIdentifier);
+}

@@ -1,0 +1,33 @@
+// The legs that are a straight line to a point known in advance.
+#pragma once
+
+#include "legs/waypoint_type.h"
+
+// A leg whose course, unless the data gives one, is the true course from where the aircraft is.
+class StraightLeg : public WaypointType {
+public:
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
+
+protected:
+    using WaypointType::WaypointType;
+};
+
+class WTInitialFix final : public StraightLeg {
+public:
+    WTInitialFix(const LegRecord& record, const LegContext&);
+};
+
+class WTTrackToAFix final : public StraightLeg {
+public:
+    WTTrackToAFix(const LegRecord& record, const LegContext&);
+};
+
+// Its end is worked out from the navaid, and then flown to like a fix.
+class WTCourseToADmeDistance final : public StraightLeg {
+public:
+    WTCourseToADmeDistance(const LegRecord& record, const LegContext& context);
+    void Trace(LegFigure& figure) const override;
+
+private:
+    std::optional<PointLatLon> navaid_;
+};

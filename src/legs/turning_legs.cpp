@@ -1,0 +1,129 @@
+#include "legs/turning_legs.h"
+
+#include <cmath>
+
+#include "legs/leg_context.h"
+#include "legs/leg_figure.h"
+#include "legs/leg_neighbours.h"
+
+namespace {
+
+// Nearer than these, there is nothing to turn for.
+constexpr double kAtPointNm = 0.25;
+constexpr double kOnCourseNm = 0.05;
+
+// A turn to the side that the fix lies on is never longer. One that comes out so was begun to the
+// wrong side of a fix almost straight ahead, or never found it.
+constexpr double kLongestFreeTurn = 270;
+
+// Which side of the track a point lies on; Shortest when it is dead ahead.
+Turn TurnDirectionTo(Radial track, PointLatLon point) {
+    const double bearing = FlatBearing(track.Origin, point);
+    if (bearing == track.Course) return Turn::Shortest;
+    const bool shortWay = NormalizeCourse(std::abs(bearing - track.Course)) <= 180;
+    return (bearing > track.Course) == shortWay ? Turn::Right : Turn::Left;
+}
+
+// Extends the turn step by step until it points at the fix, and answers the course from there.
+std::optional<double> TurnUntilFacing(PointLatLon fix, TurnArc& turn, const LegContext& context) {
+    const double step = context.Settings().AngleSeparation;
+    const double tolerance = step * 0.5 + 1;
+    PointLatLon from = turn.EndAfter(0, context);
+    for (int steps = 1; steps * step <= 360; ++steps) {
+        const PointLatLon to = turn.EndAfter(steps * step, context);
+        const double toFix = FlatBearing(to, fix);
+        if (std::abs(SignedAngleDifference(FlatBearing(from, to), toFix)) <= tolerance)
+            return toFix;
+        from = to;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TurningLeg::TurningLeg(const LegRecord& record, std::optional<double> course,
+                       const LegContext& context)
+    : WaypointType(record, record.Details.WaypointCodeId, course) {
+    SetPoint(Fix());
+    const std::string& navaid = Details.NavaidIdentifier;
+    if (!navaid.empty() && navaid != " ") navaid_ = context.FindNavaid(Code, navaid, Fix());
+}
+
+void TurningLeg::Mark(LegFigure& figure, std::optional<PointLatLon> point,
+                      const char* prefix) const {
+    figure.Mark(point, prefix + Details.NavaidIdentifier);
+}
+
+void WTDirectToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    const std::optional<PointLatLon> fix = Fix();
+    const std::optional<Radial> arrival = neighbours.Arrival();
+    if (neighbours.Previous && !arrival) {
+        context.Report(Code, LegProblem::NoPreviousTrack);
+        SetCourse(0);
+    } else if (fix && arrival) {
+        TurnTowards(*fix, *arrival, context);
+    } else if (fix) {
+        SetCourse(FlatBearing(neighbours.LastKnown, *fix));
+    }
+}
+
+void WTDirectToAFix::TurnTowards(PointLatLon fix, Radial arrival, const LegContext& context) {
+    const Turn side = PrescribedTurnOr(TurnDirectionTo(arrival, fix));
+    const bool turns = side == Turn::Left || side == Turn::Right;
+    if (!turns || DistanceNmHaversine(arrival.Origin, fix) <= kAtPointNm) {
+        SetCourse(arrival.Course);
+        return;
+    }
+    TurnArc turn = TurnArc::Begin(arrival, side, context.Settings().DirectToFixTurnRadius, context);
+    SetCourse(TurnUntilFacing(fix, turn, context));
+    if (PrescribedTurn() == Turn::Shortest && turn.Sweep() > kLongestFreeTurn) {
+        turn.EndAngle = turn.StartAngle;
+    }
+    turn_ = turn;
+}
+
+void WTDirectToAFix::Trace(LegFigure& figure) const {
+    if (turn_) {
+        figure.AddArc(*turn_);
+        Mark(figure, turn_->Center, "dDFcenter-");
+        MarkNavaid(figure, "dDFnavaid-");
+    }
+    figure.LineToRowPosition();
+}
+
+void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    const std::optional<PointLatLon> fix = Fix();
+    const std::optional<Radial> arrival = neighbours.Arrival();
+    if (!arrival) {
+        if (neighbours.Previous) context.Report(Code, LegProblem::NoPreviousTrack);
+        first_ = fix;
+        return;
+    }
+    if (!fix || context.Settings().CourseToFixAsPoint) return;
+
+    const double course = Details.MagneticCourse;
+    const TurnIntersection abeam = FindTurnIntersection(*arrival, {*fix, course}, context);
+    first_ = context.Project(*fix, abeam.Course, Details.Distance);
+    if (DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm) return;
+    if (abeam.DistanceNm < kOnCourseNm) return;
+
+    const CourseLine line{
+        .Inbound = course, .FromFix = {*fix, abeam.Course}, .Length = Details.Distance};
+    capture_ = CaptureCourse(*arrival, PrescribedTurnOr(abeam.Side), line, context);
+}
+
+void WTCourseToAFix::Trace(LegFigure& figure) const {
+    if (capture_) {
+        figure.AddArc(capture_->Arc);
+        figure.LineTo(capture_->Intercept);
+    }
+    figure.LineToRowPosition();
+
+    Mark(figure, first_, "dCFfirst-");
+    if (!capture_) return;
+    Mark(figure, Fix(), "dCFlast-");
+    Mark(figure, capture_->Arc.Center, "dCFcenter-");
+    Mark(figure, Fix(), "dCFlatlon-");
+    Mark(figure, capture_->Intercept, "dCFintercepted-");
+    MarkNavaid(figure, "dCFnavaid-");
+}
