@@ -30,6 +30,7 @@ void MainAircraftCCallback::Update() {
 
 void MainAircraftCCallback::StartLoadWhenAllowed() {
     if (static_cast<float>(ReadHostVariable(HostVariable::LoadGate)) == 0) return;
+    module_.Loader.Start();
     loadStarted_ = true;
 }
 

@@ -9,6 +9,7 @@ MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
     RegisterPlanProperties(handlers_, module.Registry, module.Planner, module.Slots);
     RegisterRowProperties(handlers_, module.Registry, module.Planner, module.Gps);
     RegisterAircraftPointProperties(handlers_, module.Planner);
+    RegisterCycleProperties(handlers_, module.Loader.Cycle());
 }
 
 template <typename Access>

@@ -14,8 +14,10 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
 void MainModule::EndAircraft() {
     CurrentAircraft = nullptr;
     Gps.Disconnect();
+    Loader.RequestStop();
 }
 
 void MainModule::Stop() {
     EndAircraft();
+    Loader.Shutdown();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flightplan/flight_plan_manager.h"
+#include "navdb/navdata_loader.h"
 #include "navdb/sqlite_database.h"
 #include "properties/debug_properties.h"
 #include "properties/diagnostics.h"
@@ -19,6 +20,7 @@ struct MainModule {
     Diagnostics Reports{Registry};
     DebugSwitches Debug;
     SqliteDatabase Database{Reports};
+    NavdataLoader Loader{Registry, Reports, Database};
     NamedSlots Slots;
     Scratchpad Pad;
     std::vector<RunwayRecord> RunwaySearchResult;

@@ -49,6 +49,11 @@ void SqlStatement::Bind(std::span<const SqlValue> values) {
     }
 }
 
+void SqlStatement::Run(std::span<const SqlValue> values) {
+    Bind(values);
+    Step();
+}
+
 bool SqlStatement::Step() {
     const int result = sqlite3_step(handle_.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -84,6 +89,15 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
         throw SqlError("Error on open database",
                        std::string("Can't open database: ") + sqlite3_errmsg(handle), result);
     }
+}
+
+void SqliteConnection::InterruptOn(const std::stop_token& stop) {
+    constexpr int kInstructionsPerCheck = 1000;
+    const auto isStopped = [](void* token) -> int {
+        return static_cast<const std::stop_token*>(token)->stop_requested();
+    };
+    sqlite3_progress_handler(handle_.get(), kInstructionsPerCheck, isStopped,
+                             const_cast<std::stop_token*>(&stop));
 }
 
 void SqliteConnection::Exec(const std::string& sql, const char* errorTitle) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,9 @@ public:
     // Rewinds the statement and binds the values in order. Texts must outlive the last step.
     void Bind(std::span<const SqlValue> values);
 
+    // Binds and steps a statement that has no rows to give.
+    void Run(std::span<const SqlValue> values);
+
     // True when there is a row to read.
     bool Step();
     SqlRow Row() const { return SqlRow(handle_.get()); }
@@ -55,6 +59,9 @@ class SqliteConnection {
 public:
     // Creates the file when there is none.
     explicit SqliteConnection(const std::filesystem::path& file);
+
+    // Once the stop is requested, statements soon fail. The token must outlive the connection.
+    void InterruptOn(const std::stop_token& stop);
 
     void Exec(const std::string& sql, const char* errorTitle = "Error on exec: ");
     SqlStatement Prepare(std::string_view sql, const char* errorTitle = "Error on prepare: ");

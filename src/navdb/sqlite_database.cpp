@@ -1,5 +1,6 @@
 #include "navdb/sqlite_database.h"
 
+#include "navdb/cycle_stamp.h"
 #include "properties/diagnostics.h"
 
 void SqliteDatabase::Open(SqliteConnection connection) {
@@ -65,7 +66,7 @@ void SqliteDatabase::LogRow(const SqlStatement& statement) {
 // what can still be read.
 void SqliteDatabase::CondemnFile() {
     try {
-        connection_->Exec("DELETE FROM AiracCycleInformation");
+        RemoveCycleStamp(*connection_);
     } catch (const SqlError& error) {
         diagnostics_.Report(error.Title, error.what());
     }

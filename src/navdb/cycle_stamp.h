@@ -1,0 +1,16 @@
+// The row of AiracCycleInformation is the last thing that a build writes, so it also vouches that
+// the file is complete.
+#pragma once
+
+#include <optional>
+
+#include "navdb/cycle_info.h"
+
+class SqliteConnection;
+
+void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle);
+
+// The composite cycle.
+std::optional<double> ReadCycleStamp(SqliteConnection& connection);
+
+void RemoveCycleStamp(SqliteConnection& connection);

@@ -1,0 +1,15 @@
+#include "navdb/import_tables.h"
+
+#include "navdb/leg_tables.h"
+
+ImportTables::ImportTables(SqliteConnection& connection) : connection_(connection) {
+    for (const LegTable& table : LegTables()) {
+        legs_.push_back(&Add(table.Name));
+    }
+}
+
+void ImportTables::Flush() {
+    for (TableWriter& writer : writers_) {
+        writer.Flush();
+    }
+}

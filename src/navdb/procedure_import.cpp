@@ -1,0 +1,93 @@
+#include "navdb/procedure_import.h"
+
+#include "navdb/import_tables.h"
+#include "navdb/leg_tables.h"
+#include "navdb/navdata_file.h"
+
+namespace {
+
+// By ProcedureType.
+constexpr std::array<std::string_view, 4> kHeaderWords = {"SID", "STAR", "APPTR", "FINAL"};
+
+// An identifier must not lead out of the procedure folder.
+bool IsFileName(std::string_view identifier) {
+    return identifier.find_first_of("/\\:") == std::string_view::npos &&
+           identifier.find("..") == std::string_view::npos;
+}
+
+SqlValue ReadField(Fields& fields, std::string LegDetails::*) {
+    return fields.Text();
+}
+
+SqlValue ReadField(Fields& fields, int32_t LegDetails::*) {
+    return fields.Int();
+}
+
+SqlValue ReadField(Fields& fields, double LegDetails::*) {
+    return fields.Real();
+}
+
+// A procedure file is a run of headers, each followed by its legs.
+class ProcedureReader {
+public:
+    explicit ProcedureReader(ImportTables& tables) : tables_(tables) {}
+
+    void ImportLine(std::string_view line) {
+        Fields fields(line);
+        const std::string_view word = fields.Text();
+        const std::span<const LegTable> legTables = LegTables();
+        const auto leg = std::ranges::find(legTables, word, &LegTable::Letters);
+        if (leg != legTables.end()) {
+            ImportLeg(*leg, fields);
+        } else if (const auto header = std::ranges::find(kHeaderWords, word);
+                   header != kHeaderWords.end()) {
+            type_ = static_cast<ProcedureType>(header - kHeaderWords.begin());
+            ImportHeader(fields);
+        }
+    }
+
+private:
+    void ImportHeader(Fields& fields) {
+        row_ = {fields.Text(), fields.Text()};  // the name, and a runway or a transition
+        if (type_ >= ProcedureType::ApproachTransition) row_.emplace_back(fields.Text());
+        if (type_ != ProcedureType::ApproachTransition) row_.emplace_back(fields.Int());
+        const int32_t id = tables_.Of(type_).Append(row_);
+        tables_.Procedure.Append({tables_.Airport.LastId(), static_cast<int32_t>(type_), id});
+    }
+
+    void ImportLeg(const LegTable& table, Fields& fields) {
+        // A hold's last column, the unit of its length, stands at the very end of the line.
+        const bool isHold = table.Code >= LegCode::HF;
+        row_.clear();
+        for (const LegColumn& column :
+             std::span(table.Columns).first(table.Columns.size() - isHold)) {
+            row_.push_back(
+                std::visit([&](auto member) { return ReadField(fields, member); }, column.Member));
+        }
+        TableWriter& details = tables_.Of(table.Code);
+        tables_.WaypointType.Append({
+            static_cast<int32_t>(type_), tables_.Of(type_).LastId(),
+            static_cast<int32_t>(table.Code), details.LastId() + 1, fields.Int(), fields.Int(),
+            fields.Int(),                              // altitude constraint
+            fields.Int(), fields.Int(), fields.Int(),  // speed constraint
+            fields.Int(), fields.Int()                 // special fix, overfly
+        });
+        if (isHold) row_.emplace_back(fields.Int());
+        details.Append(row_);
+    }
+
+    ImportTables& tables_;
+    ProcedureType type_ = ProcedureType::Sid;
+    std::vector<SqlValue> row_;
+};
+
+}  // namespace
+
+void ImportProcedures(ImportTables& tables, const std::string& root, std::string_view identifier) {
+    if (!IsFileName(identifier)) return;
+    NavDataFile file(root, "PROC/" + std::string(identifier) + ".txt");
+    ProcedureReader reader(tables);
+    while (const std::optional<std::string_view> line = file.ReadLine()) {
+        reader.ImportLine(*line);
+    }
+}
