@@ -21,6 +21,7 @@ struct Airport : CommonPoint {
     int32_t LongestRunway = 0;
 };
 
+// A VOR or an NDB; only the type letter tells the two apart.
 struct Navaid : CommonPoint {
     std::string Name;
     double Frequency = 0;
@@ -30,10 +31,6 @@ struct Navaid : CommonPoint {
     std::string CountryCode;
     bool ExcludeFromAutoTune = false;
 };
-
-// Only the type letter tells the two apart.
-using Vor = Navaid;
-using Ndb = Navaid;
 
 struct Waypoint : CommonPoint {
     std::string CountryCode;

@@ -35,8 +35,8 @@ struct NamedSlots {
     NamedSlotMap<RunwayRecord> RunwayHelper;
     NamedSlotMap<Airport> AirportHelper;
     NamedSlotMap<Waypoint> WaypointHelper;
-    NamedSlotMap<Vor> VorHelper;
-    NamedSlotMap<Ndb> NdbHelper;
+    NamedSlotMap<Navaid> VorHelper;
+    NamedSlotMap<Navaid> NdbHelper;
     NamedSlotMap<AnyPoint> CommonPointHelper;
 
     // Null when that common-point slot has never held a point. A cleared one holds an empty point.
