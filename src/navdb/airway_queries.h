@@ -13,9 +13,9 @@ class SqliteDatabase;
 
 // A segment with its place in the airway network.
 struct AirwaySegment {
+    std::string RouteIdentifier;
     int32_t SegmentId = 0;  // consecutive along an airway
     int32_t RouteId = 0;
-    std::string RouteIdentifier;
     RouteSegment Segment;
 };
 

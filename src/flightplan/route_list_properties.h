@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flightplan/route_editor.h"
+#include "flightplan/route_lists.h"
+
+// "RouteList..." and "RouteGetList...": picking a route piece from lists. The gauge's editor
+// commits it.
+void RegisterRouteListProperties(PropertyHandlers& handlers, PropertyRegistry& registry,
+                                 SqliteDatabase& database, RouteLists& lists, RouteEditor& editor);
