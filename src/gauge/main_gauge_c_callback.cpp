@@ -2,10 +2,22 @@
 
 #include "flightplan/aircraft_point_properties.h"
 #include "flightplan/plan_properties.h"
+#include "flightplan/route_list_properties.h"
+#include "flightplan/route_properties.h"
 #include "flightplan/row_properties.h"
+#include "search/projection_properties.h"
+#include "search/runway_search.h"
+#include "search/scratchpad_properties.h"
 
 MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
     RegisterDebugProperties(handlers_, module.Debug, module.Reports);
+    RegisterProjectionProperties(handlers_, module.Registry);
+    RegisterScratchpadProperties(handlers_, module.Registry, module.Pad);
+    RegisterRunwaySearchProperties(handlers_, module.Registry, module.Database,
+                                   module.RunwaySearchResult);
+    RegisterRouteProperties(handlers_, module.Registry, module.Planner);
+    RegisterRouteListProperties(handlers_, module.Registry, module.Database,
+                                module.Planner.AirwayLists, routeEditor_);
     RegisterPlanProperties(handlers_, module.Registry, module.Planner, module.Slots);
     RegisterRowProperties(handlers_, module.Registry, module.Planner, module.Gps);
     RegisterAircraftPointProperties(handlers_, module.Planner);

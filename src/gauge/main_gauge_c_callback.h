@@ -1,8 +1,12 @@
 #pragma once
 
+#include "flightplan/route_editor.h"
 #include "gauge/main_module.h"
 #include "host/host_object.h"
 #include "properties/property_handlers.h"
+#include "search/country_properties.h"
+#include "search/identifier_search.h"
+#include "search/slot_properties.h"
 
 // One gauge. It dispatches the host's reads and writes, and owns the gauge's own instance of every
 // property family that keeps state.
@@ -27,4 +31,10 @@ private:
 
     MainModule& module_;
     PropertyHandlers handlers_;
+    CountryProperties country_{handlers_};
+    IdentifierSearch search_{handlers_, module_.Registry, module_.Database};
+    SlotProperties slots_{handlers_, module_.Slots, search_.MatchedIcaos(),
+                          module_.RunwaySearchResult};
+    RouteEditor routeEditor_{handlers_, module_.Registry, module_.Database, module_.Slots,
+                             module_.Planner};
 };
