@@ -12,3 +12,6 @@ void DefinePropertyCommands(Scenario& scenario, Cockpit& cockpit);
 
 // Placing elements, and checking and saving what they draw.
 void DefineElementCommands(Scenario& scenario, Cockpit& cockpit);
+
+// Flying along the host GPS's plan, and checking that plan and the autopilot's events.
+void DefineFlightCommands(Scenario& scenario, Cockpit& cockpit);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         Scenario scenario;
         DefineHostCommands(scenario, cockpit);
         DefinePropertyCommands(scenario, cockpit);
+        DefineFlightCommands(scenario, cockpit);
         DefineElementCommands(scenario, cockpit);
         scenario.Run(argv[2]);
         return 0;

@@ -49,18 +49,24 @@ bool ScenarioLine::Take(std::string_view keyword) {
     return found;
 }
 
+bool ScenarioLine::Meets(double actual) {
+    if (Take("<")) return actual < Number();
+    if (Take("<=")) return actual <= Number();
+    if (Take(">")) return actual > Number();
+    if (Take(">=")) return actual >= Number();
+    if (Take("!=")) return actual != Number();
+    const double expected = Number();
+    return Take("+-") ? std::abs(actual - expected) <= Number() : actual == expected;
+}
+
+bool ScenarioLine::Meets(const std::string& actual) {
+    const bool negated = Take("!=");
+    return (actual == Word()) != negated;
+}
+
 void ScenarioLine::Expect(const std::string& subject, double actual) {
     const size_t first = next_;
-    const auto isMet = [&] {
-        if (Take("<")) return actual < Number();
-        if (Take("<=")) return actual <= Number();
-        if (Take(">")) return actual > Number();
-        if (Take(">=")) return actual >= Number();
-        if (Take("!=")) return actual != Number();
-        const double expected = Number();
-        return Take("+-") ? std::abs(actual - expected) <= Number() : actual == expected;
-    };
-    if (isMet()) return;
+    if (Meets(actual)) return;
 
     std::string message = subject + " is " + FormatGeneral(actual, 12) + ", expected";
     for (size_t i = first; i < next_; ++i) {
@@ -70,9 +76,8 @@ void ScenarioLine::Expect(const std::string& subject, double actual) {
 }
 
 void ScenarioLine::Expect(const std::string& subject, const std::string& actual) {
-    const bool negated = Take("!=");
-    const std::string expected = Word();
-    if ((actual == expected) != negated) return;
+    if (Meets(actual)) return;
+    const std::string& named = words_[next_ - 1].Text;
     throw std::runtime_error(subject + " is \"" + actual + "\", expected " +
-                             (negated ? "anything else" : '"' + expected + '"'));
+                             (named == actual ? "anything else" : '"' + named + '"'));
 }

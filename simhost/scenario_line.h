@@ -19,8 +19,12 @@ public:
     // Takes the next word only if it is this one, written without quotes.
     bool Take(std::string_view keyword);
 
-    // These take the rest of an expectation and throw unless `actual` meets it:
+    // These take an expectation and tell whether `actual` meets it:
     //   12     12.5 +- 0.1     > 3 (also <, >=, <=, !=)     "text"     != "text"
+    bool Meets(double actual);
+    bool Meets(const std::string& actual);
+
+    // These throw when it does not.
     void Expect(const std::string& subject, double actual);
     void Expect(const std::string& subject, const std::string& actual);
 

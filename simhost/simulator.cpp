@@ -5,10 +5,15 @@
 
 namespace {
 
+constexpr double kMetresPerDegree = 40007000.0 / 360;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600;
+constexpr int kLongitudeBits = 48;
+
 Simulator* current = nullptr;
 
 void HOST_CALL SendEvent(HostEvent event, int32_t value) {
-    current->OnEvent(event, value);
+    current->SendEvent(event, value);
 }
 
 void HOST_CALL RefreshVariable(ModuleVariableRecord* record) {
@@ -44,6 +49,7 @@ PanelServiceTable ServiceTable() {
 
 Simulator::Simulator() {
     current = this;
+    Register(kHostGpsName, gpsPanel_.get());
 }
 
 Simulator::~Simulator() {
@@ -98,9 +104,43 @@ void Simulator::Frame(double ticks) {
 
 void Simulator::MoveAircraft(double latitude, double longitude, double altitudeFeet) {
     const double turnsEastward = longitude / 360 - std::floor(longitude / 360);
-    Variable(HostVariable::Latitude) = latitude * 40007000 / 360;
-    Variable(HostVariable::Longitude) = std::ldexp(turnsEastward, 48);
-    Variable(HostVariable::AltitudeMetres) = altitudeFeet * 0.3048;
+    Variable(HostVariable::Latitude) = latitude * kMetresPerDegree;
+    Variable(HostVariable::Longitude) = std::ldexp(turnsEastward, kLongitudeBits);
+    Variable(HostVariable::AltitudeMetres) = altitudeFeet * kMetresPerFoot;
+}
+
+HostPosition Simulator::Position() {
+    const double turnsEastward = std::ldexp(Variable(HostVariable::Longitude), -kLongitudeBits);
+    return {.Latitude = Variable(HostVariable::Latitude) / kMetresPerDegree,
+            .Longitude = std::remainder(turnsEastward, 1) * 360};
+}
+
+double Simulator::Altitude() {
+    return Variable(HostVariable::AltitudeMetres) / kMetresPerFoot;
+}
+
+void Simulator::SetGroundSpeed(double knots) {
+    Variable(HostVariable::GroundSpeed) = knots * kMetresPerSecondPerKnot;
+}
+
+double Simulator::GroundSpeed() {
+    return Variable(HostVariable::GroundSpeed) / kMetresPerSecondPerKnot;
+}
+
+void Simulator::SendEvent(HostEvent event, int32_t value) {
+    using enum HostVariable;
+    Events.push_back({event, value});
+    switch (event) {
+        case HostEvent::SetAltitude: Variable(AutopilotAltitude) = value; break;
+        case HostEvent::SetVerticalSpeed: Variable(AutopilotVerticalSpeed) = value; break;
+        case HostEvent::SetAirspeed: Variable(AutopilotAirspeed) = value; break;
+        case HostEvent::SetMach: Variable(AutopilotMach) = value; break;
+        case HostEvent::AirspeedHoldOn:
+        case HostEvent::MachHoldOn:
+            Variable(AutopilotAirspeedHold) = event == HostEvent::AirspeedHoldOn;
+            Variable(AutopilotMachHold) = event == HostEvent::MachHoldOn;
+            break;
+    }
 }
 
 void Simulator::Register(const std::string& name, IPanelCCallback* callback) {

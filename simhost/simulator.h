@@ -8,6 +8,14 @@
 #include "host/host_object.h"
 #include "host/panel_services.h"
 #include "simhost/gauge_module.h"
+#include "simhost/host_gps.h"
+
+struct SentEvent {
+    HostEvent Event;
+    int32_t Value;
+
+    bool operator==(const SentEvent&) const = default;
+};
 
 // The host's side of the gauge interface: the service table, the module variables and the
 // registered callbacks. The service table has no context, so only one simulator exists at a time.
@@ -34,9 +42,17 @@ public:
 
     double& Variable(HostVariable variable) { return variables_[variable]; }
     void MoveAircraft(double latitude, double longitude, double altitudeFeet);
+    HostPosition Position();
+    double Altitude();  // feet
+    void SetGroundSpeed(double knots);
+    double GroundSpeed();
 
-    // Receives the events that modules send.
-    std::function<void(HostEvent, int32_t)> OnEvent = [](HostEvent, int32_t) {};
+    // Registered as kHostGpsName from the start.
+    HostGps Gps;
+
+    // The autopilot takes the target or the mode that an event selects, and records the event.
+    void SendEvent(HostEvent event, int32_t value);
+    std::vector<SentEvent> Events;
 
     // Runs at the end of every frame, when a host draws its panels.
     std::function<void()> OnDraw = [] {};
@@ -53,6 +69,7 @@ private:
 
     const Registration* Find(const std::string& name) const;
 
+    HostRef<IPanelCCallback> gpsPanel_ = Gps.MakePanelCallback();
     std::vector<GaugeModule> modules_;
     std::vector<Registration> registrations_;  // in the order of registration
     std::map<HostVariable, double> variables_;
