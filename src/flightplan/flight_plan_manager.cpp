@@ -87,7 +87,7 @@ void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
     if (KeepMode) oldRows = plan_.Rows;
     RowMerger rows(oldRows, changed, airportIndex,
                    registry_.Get(prop::FlightPlanKeepIndexBefore) > 0);
-    AddPlanRows(rows, Sources, registry_, diagnostics_);
+    AddPlanRows(rows, Sources, debug_.DebugMode, registry_, diagnostics_);
     plan_ = {.Rows = std::move(rows).Finish()};
     guidance_ = {};
 

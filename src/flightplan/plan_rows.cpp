@@ -14,6 +14,10 @@ std::string FitToRouteText(const std::string& text) {
     return text.size() > kMaxRouteTextLength ? "Buffer: Buferr: " + text : text;
 }
 
+bool HasLegTo(const LegList& legs, const std::string& fix) {
+    return std::ranges::any_of(legs, [&](const auto& leg) { return leg->GetLabel() == fix; });
+}
+
 // Every segment gives its start; the end of one piece is taken to be the start of the next.
 std::vector<FlightPlanWaypoint> ListRouteFixes(const std::vector<Route>& routes,
                                                const PropertyRegistry& registry) {
@@ -40,8 +44,9 @@ std::vector<FlightPlanWaypoint> ListRouteFixes(const std::vector<Route>& routes,
 
 class RowMaker {
 public:
-    RowMaker(RowMerger& rows, const PropertyRegistry& registry, Diagnostics& diagnostics)
-        : rows_(rows), registry_(registry), diagnostics_(diagnostics) {}
+    RowMaker(RowMerger& rows, bool debugMode, const PropertyRegistry& registry,
+             Diagnostics& diagnostics)
+        : rows_(rows), debugMode_(debugMode), registry_(registry), diagnostics_(diagnostics) {}
 
     void AddPoint(Section section, const std::string& name, PointLatLon position, double feet) {
         FlightPlanWaypoint waypoint = MakeWaypoint(section, name, position, registry_);
@@ -55,10 +60,24 @@ public:
                  airport.Elevation + kFeetAboveAirport);
     }
 
+    void AddLegs(Section section, const LegList& legs, const Airport& airport) {
+        AddLegs(section, legs, airport, 0, legs.size());
+    }
+
+    void AddLegs(Section section, const LegList& legs, const Airport& airport, size_t begin,
+                 size_t end) {
+        for (size_t index = begin; index < end; ++index) {
+            rows_.Add(BuildLegElement(section, legs, index, airport.Position, debugMode_, registry_,
+                                      diagnostics_));
+        }
+    }
+
     // Where the airways join the SID or the STAR, the procedure's row stands for the shared fix.
     void AddRoute(const PlanSources& sources) {
         std::vector<FlightPlanWaypoint> fixes = ListRouteFixes(sources.Routes, registry_);
         if (fixes.empty()) return;
+        if (HasLegTo(sources.SidLegs, fixes.front().Name)) fixes.erase(fixes.begin());
+        if (HasLegTo(sources.StarLegs, fixes.back().Name)) fixes.pop_back();
         for (FlightPlanWaypoint& fix : fixes) {
             rows_.Add(MakeFixRow(std::move(fix)));
         }
@@ -66,6 +85,7 @@ public:
 
 private:
     RowMerger& rows_;
+    bool debugMode_;
     const PropertyRegistry& registry_;
     Diagnostics& diagnostics_;
 };
@@ -78,18 +98,26 @@ bool FliesToAirport(const PlanSources& sources, const PropertyRegistry& registry
 
 }  // namespace
 
-void AddPlanRows(RowMerger& rows, const PlanSources& sources, const PropertyRegistry& registry,
-                 Diagnostics& diagnostics) {
+void AddPlanRows(RowMerger& rows, const PlanSources& sources, bool debugMode,
+                 const PropertyRegistry& registry, Diagnostics& diagnostics) {
     const Airport& destination = sources.Destination;
+    const LegList& finalLegs = sources.FinalApproachLegs;
+    // An index outside the legs, a negative one too, means that there is no missed approach.
+    const size_t missed = std::min(static_cast<size_t>(sources.MapFixIndex), finalLegs.size());
 
-    RowMaker maker(rows, registry, diagnostics);
+    RowMaker maker(rows, debugMode, registry, diagnostics);
     if (const auto& point = sources.AircraftPoint) {
         maker.AddPoint(Section::AircraftPoint, point->Name, point->Position, point->GetAltitude());
     }
     maker.AddAirport(Section::Departure, sources.Departure);
+    maker.AddLegs(Section::Sid, sources.SidLegs, sources.Departure);
     maker.AddRoute(sources);
+    maker.AddLegs(Section::Star, sources.StarLegs, destination);
+    maker.AddLegs(Section::ApproachTransition, sources.ApproachTransitionLegs, destination);
+    maker.AddLegs(Section::FinalApproach, finalLegs, destination, 0, missed);
     rows.CarryUpToDestination();
     if (FliesToAirport(sources, registry)) maker.AddAirport(Section::Destination, destination);
+    maker.AddLegs(Section::MissedApproach, finalLegs, destination, missed, finalLegs.size());
 }
 
 FlightPlanWaypoint MakeWaypoint(Section section, std::string_view name, PointLatLon position,
