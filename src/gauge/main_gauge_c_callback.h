@@ -3,6 +3,7 @@
 #include "flightplan/route_editor.h"
 #include "gauge/main_module.h"
 #include "host/host_object.h"
+#include "procedures/procedure_properties.h"
 #include "properties/property_handlers.h"
 #include "search/country_properties.h"
 #include "search/identifier_search.h"
@@ -37,4 +38,7 @@ private:
                           module_.RunwaySearchResult};
     RouteEditor routeEditor_{handlers_, module_.Registry, module_.Database, module_.Slots,
                              module_.Planner};
+    ProcedureProperties procedures_{handlers_,
+                                    {module_.Registry, module_.Reports, module_.Database,
+                                     module_.Slots, module_.Planner, module_.Selection}};
 };

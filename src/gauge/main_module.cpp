@@ -9,6 +9,7 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
     RunwaySearchResult.clear();
     Gps.Connect();
     Planner.Reset();
+    Selection = {};
 }
 
 void MainModule::EndAircraft() {

@@ -3,6 +3,7 @@
 #include "flightplan/flight_plan_manager.h"
 #include "navdb/navdata_loader.h"
 #include "navdb/sqlite_database.h"
+#include "procedures/selection_state.h"
 #include "properties/debug_properties.h"
 #include "properties/diagnostics.h"
 #include "properties/property_registry.h"
@@ -26,6 +27,7 @@ struct MainModule {
     std::vector<RunwayRecord> RunwaySearchResult;
     Fs9GpsLink Gps;
     FlightPlanManager Planner{Registry, Reports, Debug, Gps};
+    SelectionState Selection;
 
     // The host may load an aircraft before it releases the last one. Only the newest is served.
     const MainAircraftCCallback* CurrentAircraft = nullptr;

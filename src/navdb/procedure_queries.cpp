@@ -121,14 +121,13 @@ std::vector<ProcedurePart> FindTransitions(SqliteDatabase& database, ProcedureTy
     return parts;
 }
 
-std::optional<ProcedurePart> FindRunwayPart(SqliteDatabase& database, ProcedureType type,
-                                            int32_t airportId, std::string_view name,
-                                            std::string_view runway) {
-    if (name.empty() || runway.empty()) return std::nullopt;
+ProcedurePart FindRunwayPart(SqliteDatabase& database, ProcedureType type, int32_t airportId,
+                             std::string_view name, std::string_view runway) {
+    if (name.empty() || runway.empty()) return {};
     for (ProcedurePart& part : FindParts(database, type, airportId, name)) {
         if (part.TransitionRunwayID == runway) return std::move(part);
     }
-    return std::nullopt;
+    return {};
 }
 
 std::vector<ProcedurePart> FindStarRunwayParts(SqliteDatabase& database, int32_t airportId,

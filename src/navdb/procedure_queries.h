@@ -20,6 +20,8 @@ struct ProcedurePart {
     std::string IdCode;
     std::string TransitionRunwayID;  // a transition's name, a runway, or kCommonRoute
     int32_t SegmentType = 0;
+
+    explicit operator bool() const { return ProcedureId != 0; }
 };
 
 inline constexpr std::string_view kCommonRoute = "ALL";
@@ -49,9 +51,9 @@ std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureT
 std::vector<ProcedurePart> FindTransitions(SqliteDatabase& database, ProcedureType type,
                                            int32_t airportId, std::string_view name);
 
-std::optional<ProcedurePart> FindRunwayPart(SqliteDatabase& database, ProcedureType type,
-                                            int32_t airportId, std::string_view name,
-                                            std::string_view runway);
+// None when the procedure has no part for the runway.
+ProcedurePart FindRunwayPart(SqliteDatabase& database, ProcedureType type, int32_t airportId,
+                             std::string_view name, std::string_view runway);
 
 // The parts of a STAR whose segment type says that they lead to a runway.
 std::vector<ProcedurePart> FindStarRunwayParts(SqliteDatabase& database, int32_t airportId,

@@ -1,0 +1,42 @@
+#include "procedures/section_start.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "flightplan/plan_sources.h"
+
+namespace {
+
+std::optional<SectionStart> EndOf(const LegList& legs) {
+    const auto last = std::find_if(legs.rbegin(), legs.rend(),
+                                   [](const auto& leg) { return leg->GetPoint().has_value(); });
+    if (last == legs.rend()) return std::nullopt;
+    const double altitude = ClampAltitude((*last)->FirstAltitude);
+    return SectionStart{(*last)->GetPoint(), altitude};
+}
+
+std::optional<SectionStart> EndOf(const std::vector<Route>& routes) {
+    const RouteSegment* last = LastRouteSegment(routes);
+    if (!last) return std::nullopt;
+    return SectionStart{.Position = last->Waypoint2.Position};
+}
+
+}  // namespace
+
+SectionStart StartAtAirport(const Airport& airport) {
+    if (airport.Identifier.empty()) return {};
+    const double altitude = ClampAltitude(airport.Elevation);
+    return {airport.Position, altitude};
+}
+
+SectionStart GetSectionStartPoint(const PlanSources& sources, Section section) {
+    SectionStart start = StartAtAirport(sources.Departure);
+    const auto flyThrough = [&](Section earlier, const auto& source) {
+        if (earlier < section) start = EndOf(source).value_or(start);
+    };
+    flyThrough(Section::Sid, sources.SidLegs);
+    flyThrough(Section::Route, sources.Routes);
+    flyThrough(Section::Star, sources.StarLegs);
+    flyThrough(Section::ApproachTransition, sources.ApproachTransitionLegs);
+    return start;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "flightplan/section.h"
+#include "legs/procedure_legs.h"
+
+struct PlanSources;
+
+SectionStart StartAtAirport(const Airport& airport);
+
+// The last known position of the plan before a section. Legs without a point are passed over, and
+// there is no position at all when not even the departure airport is known.
+SectionStart GetSectionStartPoint(const PlanSources& sources, Section section);

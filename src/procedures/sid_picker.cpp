@@ -1,0 +1,108 @@
+#include "procedures/sid_picker.h"
+
+#include "procedures/section_start.h"
+
+namespace {
+
+constexpr PickerFamily kSidFamily = {
+    .PlanSection = Section::Sid,
+    .PlanAirport = &PlanSources::Departure,
+    .ManualMode = prop::SidManualMode,
+    .SetAirport = prop::SidSetAirportFrom,
+    .GetAirport = prop::SidGetAirportFrom,
+    .ClearAirport = prop::SidClearAirportFrom,
+    .ListNames = prop::SidNamesByAirportEnterChar,
+    .SelectedName = prop::SidSelectedCurrentName,
+    .ApplyChanges = prop::SidApplyChanges,
+    .ClearTemporal = prop::SidClearTemporal,
+    .ClearApplied = prop::SidClearSid,
+    .AppliedTransition = prop::FlightPlanGetSidTransitionName,
+    .AppliedRunway = prop::FlightPlanGetSidRunwayName,
+    .TemporalName = prop::SidSelectedCurrentTemporalName,
+    .TemporalTransition = prop::SidTransitionCurrentTemporalName,
+    .TemporalRunway = prop::SidRunwayCurrentTemporalName,
+};
+
+constexpr TerminalRouteFamily kSidRoute = {
+    .Type = ProcedureType::Sid,
+    .AppliedLegs = &PlanSources::SidLegs,
+    .NameIndex = prop::SidNamesByAirportIndex,
+    .NameNumber = prop::SidNamesByAirportNumber,
+    .CurrentName = prop::SidNamesByAirportCurrentName,
+    .ChooseName = prop::SidSelectedNameFromSidNamesByAirport,
+    .TransitionIndex = prop::SidTransitionIndex,
+    .TransitionNumber = prop::SidTransitionNumber,
+    .CurrentTransition = prop::SidTransitionCurrentName,
+    .ChooseTransition = prop::FlightPlanSetSidFromSidTransitionIndex,
+};
+
+}  // namespace
+
+SidPicker::SidPicker(PropertyHandlers& handlers, const SelectionContext& context)
+    : TerminalRoutePicker(handlers, context, kSidFamily, kSidRoute, context.Selection.Sid),
+      sid_(context.Selection.Sid),
+      runways_(handlers, registry_, sid_.RunwayList, prop::SidRunwayIndex, prop::SidRunwayNumber,
+               {{prop::SidRunwayCurrentName, &RunwayRecord::IdCode}}) {
+    RegisterListTrigger(handlers, prop::SidRunwayEnterChar, [this] { ListRunways(); });
+    handlers.OnSet(prop::FlightPlanSetSidRunwayFromSidRunwayIndex, [this](double index) {
+        ChooseRunway(GetAtOrNull(sid_.RunwayList, ToIndex(index)));
+    });
+}
+
+void SidPicker::ListRunways() {
+    const std::string& name =
+        IsManual() ? sid_.Temporal.Name : registry_.Get(prop::SidSelectedCurrentName);
+    if (!name.empty()) {
+        sid_.RunwayList = FindRunwaysOfSid(database_, SelectionAirport().Id, name);
+    } else if (!sid_.Parts.Transition) {
+        sid_.RunwayList = FindRunwaysWithSids(database_, SelectionAirport().Id);
+    } else {
+        sid_.RunwayList.clear();
+    }
+    runways_.ShowFromTop();
+}
+
+void SidPicker::ChooseRunway(const RunwayRecord* runway) {
+    Names().Runway = sid_.Runway = runway ? runway->IdCode : "";
+    sid_.Parts.RunwayTransition = FindRunwayPart(
+        database_, ProcedureType::Sid, SelectionAirport().Id, sid_.Parts.IdCode, sid_.Runway);
+    if (runway) {
+        BuildLegs();
+    } else if (!IsManual()) {
+        plan_.UpdateWholePlan();  // unlike a transition outside its list, this leaves the legs
+    }
+}
+
+// Only the transition is given up, and the legs stay as they are until the next choice.
+void SidPicker::ListNames() {
+    FillNameList(sid_.Runway);
+    sid_.Parts.Transition = {};
+    Names().Transition.clear();
+    if (!IsManual()) UpdateSection();
+}
+
+void SidPicker::Choose(const std::string& name) {
+    TakeProcedure(name, sid_.Runway);
+    BuildLegs();
+}
+
+LegList SidPicker::ComputePartLegs(const Airport& airport) const {
+    const ChosenParts& parts = sid_.Parts;
+    return ComputeLegs(ProcedureType::Sid,
+                       {parts.RunwayTransition.ProcedureId, parts.CommonRoute.ProcedureId,
+                        parts.Transition.ProcedureId},
+                       airport, StartAtAirport(airport));
+}
+
+// Unlike the other families, this one has nothing to apply when both lists are empty.
+void SidPicker::Apply() {
+    if (AppliedLegs() == sid_.Preview.Legs) return;
+    if (AdoptTemporalAirport()) ForgetApplied();
+    AppliedLegs() = sid_.Preview.Legs;
+    FinishApply();
+}
+
+void SidPicker::ForgetApplied() {
+    TerminalRoutePicker::ForgetApplied();
+    sid_.Runway.clear();
+}

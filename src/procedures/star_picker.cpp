@@ -1,0 +1,173 @@
+#include "procedures/star_picker.h"
+
+#include "procedures/section_start.h"
+
+namespace {
+
+constexpr PickerFamily kStarFamily = {
+    .PlanSection = Section::Star,
+    .PlanAirport = &PlanSources::Destination,
+    .ManualMode = prop::StarManualMode,
+    .SetAirport = prop::StarSetAirportTo,
+    .GetAirport = prop::StarGetAirportTo,
+    .ClearAirport = prop::StarClearAirportTo,
+    .ListNames = prop::StarNamesByAirportEnterChar,
+    .SelectedName = prop::StarSelectedCurrentName,
+    .ApplyChanges = prop::StarApplyChanges,
+    .ClearTemporal = prop::StarClearTemporal,
+    .ClearApplied = prop::StarClearStar,
+    .AppliedTransition = prop::FlightPlanGetStarTransitionName,
+    .AppliedRunway = prop::FlightPlanGetStarRunwayName,
+    .TemporalName = prop::StarSelectedCurrentTemporalName,
+    .TemporalTransition = prop::StarTransitionCurrentTemporalName,
+    .TemporalRunway = prop::StarRunwayCurrentTemporalName,
+};
+
+constexpr TerminalRouteFamily kStarRoute = {
+    .Type = ProcedureType::Star,
+    .AppliedLegs = &PlanSources::StarLegs,
+    .NameIndex = prop::StarNamesByAirportIndex,
+    .NameNumber = prop::StarNamesByAirportNumber,
+    .CurrentName = prop::StarNamesByAirportCurrentName,
+    .ChooseName = prop::StarSelectedNameFromStarNamesByAirport,
+    .TransitionIndex = prop::StarTransitionIndex,
+    .TransitionNumber = prop::StarTransitionNumber,
+    .CurrentTransition = prop::StarTransitionCurrentName,
+    .ChooseTransition = prop::FlightPlanSetStarFromStarTransitionIndex,
+};
+
+}  // namespace
+
+StarPicker::StarPicker(PropertyHandlers& handlers, const SelectionContext& context)
+    : TerminalRoutePicker(handlers, context, kStarFamily, kStarRoute, context.Selection.Star),
+      star_(context.Selection.Star),
+      approach_(context.Selection.Approach),
+      runways_(handlers, registry_, star_.RunwayList, prop::StarRunwayIndex, prop::StarRunwayNumber,
+               {{prop::StarRunwayCurrentName, &ProcedurePart::TransitionRunwayID}}) {
+    handlers.OnSet(prop::FlightPlanSetStarFromStarRunwayIndex, [this](double index) {
+        if (!IsRunwayMode()) return;
+        ChoosePart(GetAtOrNull(star_.RunwayList, ToIndex(index)), &ChosenParts::RunwayTransition,
+                   &ProcedureNames::Runway);
+    });
+}
+
+// The runway of the approach; empty when the STAR is not to follow it.
+std::string StarPicker::RunwayFilter() const {
+    if (IsRunwayMode() || IsAutoFilterOff()) return "";
+    const std::string& runway = approach_.Final.RunwayID;
+    return runway.empty() && IsManual() ? approach_.Temporal.Runway : runway;
+}
+
+// Unlike the other lists this one gives up the legs, and all of the choice but the STAR's name.
+void StarPicker::ListNames() {
+    FillNameList(RunwayFilter());
+    star_.Parts = {};
+    Names() = {.Name = Names().Name};
+    registry_.Set(prop::StarSelectedCurrentName, "");
+    registry_.Set(prop::StarTransitionCurrentName, "");
+    registry_.Set(prop::StarRunwayCurrentName, "");
+    if (IsManual()) {
+        registry_.Set(prop::StarTransitionNumber, 0);
+        registry_.Set(prop::StarRunwayNumber, 0);
+    }
+    OfferLegs({}, star_.Preview, AppliedLegs());
+}
+
+void StarPicker::Choose(const std::string& name) {
+    ChooseForRunway(name, RunwayFilter());
+}
+
+void StarPicker::ChooseForRunway(const std::string& name, const std::string& runway) {
+    if (IsRunwayMode()) {
+        star_.Parts.RunwayTransition = {};
+        star_.RunwayList = FindStarRunwayParts(database_, SelectionAirport().Id, name);
+        runways_.ShowFromTop();
+    }
+    TakeProcedure(name, runway);
+    ForgetStaleRunwayName(Names());
+    // Without either part, the legs wait for a transition or a runway to be chosen.
+    if (star_.Parts.CommonRoute || (!runway.empty() && star_.Parts.RunwayTransition)) BuildLegs();
+}
+
+void StarPicker::ForgetStaleRunwayName(ProcedureNames& names) {
+    if (names.Runway != star_.Parts.RunwayTransition.TransitionRunwayID) names.Runway.clear();
+}
+
+LegList StarPicker::ComputePartLegs(const Airport& airport) const {
+    const ChosenParts& parts = star_.Parts;
+    return ComputeLegs(ProcedureType::Star,
+                       {parts.Transition.ProcedureId, parts.CommonRoute.ProcedureId,
+                        parts.RunwayTransition.ProcedureId},
+                       airport, GetSectionStartPoint(plan_.Sources, Section::Star));
+}
+
+void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach) {
+    ChosenParts& parts = star_.Parts;
+    const std::string name = parts.IdCode;
+    if (name.empty()) return;
+    const ProcedurePart runwayPart =
+        FindRunwayPart(database_, ProcedureType::Star, airportId, name, runway);
+
+    // Only a STAR with an enroute transition is held to the runway.
+    if (parts.Transition) {
+        const std::string& transition = parts.Transition.TransitionRunwayID;
+        if (!runwayPart) {
+            GiveUp(manualApproach);
+        } else if (transition != runway && transition != kCommonRoute) {
+            ChooseAgain(name, runway);
+        }
+    }
+    if (IsAutoFilterOff()) return;
+
+    // An approach to another airport says nothing about the runway at this one.
+    if (!IsRunwayMode() && (runwayPart || parts.RunwayTransition.AirportId == airportId)) {
+        parts.RunwayTransition = runwayPart;
+        ForgetStaleRunwayName(star_.Applied);
+    }
+    // In either mode. The plan shows it at its next rebuild.
+    AppliedLegs() = ComputePartLegs(plan_.Sources.Destination);
+}
+
+// In runway mode, a pilot who has chosen this very runway is not asked again.
+void StarPicker::ChooseAgain(const std::string& name, const std::string& runway) {
+    registry_.Set(prop::StarSelectedCurrentName, name);
+    if (!HasAirport()) return;
+    const bool chosen = IsRunwayMode() && star_.Parts.RunwayTransition.TransitionRunwayID == runway;
+    ChooseForRunway(name, chosen ? runway : RunwayFilter());
+}
+
+// The mode of the approach decides which name and legs go; the new list follows the STAR's own.
+void StarPicker::GiveUp(bool manualApproach) {
+    star_.Parts.Transition = {};
+    if (manualApproach) {
+        star_.Temporal.Name.clear();
+        star_.Preview = {};
+    } else {
+        star_.Applied.Name.clear();
+        AppliedLegs().clear();
+    }
+    registry_.Set(prop::StarSelectedCurrentName, "");
+    registry_.Set(prop::StarNamesByAirportCurrentName, "");
+    if (HasAirport()) ListNames();
+}
+
+void StarPicker::Apply() {
+    if (!AppliedLegs().empty() && AppliedLegs() == star_.Preview.Legs) return;
+    if (AdoptTemporalAirport()) {
+        ForgetApplied();
+        approach_.DropAppliedChoice(plan_.Sources);
+        if (IsApproachManual()) {
+            // Its type and runway stay.
+            approach_.Temporal.Name.clear();
+            approach_.Temporal.Transition.clear();
+            approach_.DropPreviews();
+        }
+    }
+    AppliedLegs() = star_.Preview.Legs;
+    FinishApply();
+}
+
+void StarPicker::OnTemporalAirportSet() {
+    star_.DropTemporalChoice();
+    if (IsApproachManual()) approach_.DropTemporalChoice();
+}
