@@ -36,4 +36,5 @@ void MainAircraftCCallback::StartLoadWhenAllowed() {
 
 void MainAircraftCCallback::RunPeriodicWork() {
     module_.Planner.UpdateGuidance();
+    module_.Maps.MarkDrawablesForUpdate();
 }

@@ -5,6 +5,8 @@
 #include "flightplan/route_list_properties.h"
 #include "flightplan/route_properties.h"
 #include "flightplan/row_properties.h"
+#include "map/main_gauge_c_drawable.h"
+#include "map/map_properties.h"
 #include "search/projection_properties.h"
 #include "search/runway_search.h"
 #include "search/scratchpad_properties.h"
@@ -22,6 +24,7 @@ MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
     RegisterRowProperties(handlers_, module.Registry, module.Planner, module.Gps);
     RegisterAircraftPointProperties(handlers_, module.Planner);
     RegisterCycleProperties(handlers_, module.Loader.Cycle());
+    RegisterMapProperties(handlers_, module.Registry, module.Maps, module.Bitmaps);
 }
 
 template <typename Access>
@@ -54,7 +57,16 @@ bool MainGaugeCCallback::SetPropertyNumber(int32_t id, double value) {
                 [&](Property& property) { handlers_.WriteNumber(property, value); });
 }
 
-IGaugeCDrawable* MainGaugeCCallback::CreateGaugeCDrawable(int32_t, ICreateParameters* parameters) {
+IGaugeCDrawable* MainGaugeCCallback::CreateGaugeCDrawable(int32_t id,
+                                                          ICreateParameters* parameters) {
     if (parameters) module_.Registry.Parameters().Declare(*parameters);
-    return nullptr;
+    if (id != kMapElementId) return nullptr;
+    return Guarded([&] {
+        return new MainGaugeCDrawable({.Registry = module_.Registry,
+                                       .Database = module_.Database,
+                                       .Plan = module_.Planner.Plan(),
+                                       .Bitmaps = module_.Bitmaps,
+                                       .Debug = module_.Debug,
+                                       .Refresh = module_.Maps});
+    });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drawables/bitmap_cache.h"
 #include "flightplan/flight_plan_manager.h"
+#include "map/map_refresh.h"
 #include "navdb/navdata_loader.h"
 #include "navdb/sqlite_database.h"
 #include "procedures/selection_state.h"
@@ -28,6 +30,8 @@ struct MainModule {
     Fs9GpsLink Gps;
     FlightPlanManager Planner{Registry, Reports, Debug, Gps};
     SelectionState Selection;
+    BitmapCache Bitmaps;
+    MapRefresh Maps;
 
     // The host may load an aircraft before it releases the last one. Only the newest is served.
     const MainAircraftCCallback* CurrentAircraft = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 struct MagneticSettings;
 
 // A position in degrees, north and east positive. Distances are nautical miles.
@@ -8,6 +10,7 @@ struct PointLatLon {
     double longitude = 0;
 
     bool operator==(const PointLatLon&) const = default;
+    bool IsFinite() const { return std::isfinite(latitude) && std::isfinite(longitude); }
 
     // Where a great circle from `start` ends.
     static PointLatLon FromBearingDistance(PointLatLon start, double trueCourse, double distance);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "drawables/label.h"
+
+struct ImageStyle {
+    bool IconEnabled = true;
+    bool TextEnabled = true;
+    LabelStyle Label;
+};
