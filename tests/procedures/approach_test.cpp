@@ -1,0 +1,110 @@
+#include "tests/procedures/selection_test.h"
+
+namespace {
+
+using ApproachTest = SelectionTest;
+
+TEST_F(ApproachTest, TheTransitionComesAndGoesWithoutTheFinalApproach) {
+    Arrive("XBRN");
+    ChooseApproach("I24");
+    EXPECT_EQ(Listed("ApproachTransition"), "BAXIL CORVO");
+    ChooseTransition("Approach", "CORVO");
+    EXPECT_EQ(Rows(), "CORVO D050M CI24 FF24 RW24 (800) HAVEN HAVEN");
+    EXPECT_EQ(Applied("Approach"), "I24/CORVO/24");
+    EXPECT_EQ(Text("ApproachSelectedCurrentType"), "ILS");
+
+    Set("FlightPlanSetApproachFromApproachTransitionIndex", 2);
+    EXPECT_EQ(Rows(), "CI24 FF24 RW24 (800) HAVEN HAVEN");
+    Set("ApproachSelectedCurrentName", "");
+    EXPECT_EQ(Rows(), "XBRN");
+}
+
+TEST_F(ApproachTest, BrowsingDoesNotMoveTheStartOfTheMissedApproach) {
+    Arrive("XBRN");
+    ChooseApproach("I24");
+    Set("ApproachNamesByAirportEnterChar", "x");
+    EXPECT_EQ(Applied("Approach"), "//");
+    EXPECT_EQ(Rows(Section::FinalApproach), "CI24 FF24 RW24");
+
+    SetManual();
+    SetAirport("ApproachSetAirportTo", "XCAR");
+    ChooseApproach("D18");
+    Depart("XALD");
+    EXPECT_EQ(Rows(Section::FinalApproach), "CI24 FF24 RW24");
+
+    EXPECT_TRUE(Rebuilds("ApproachApplyChanges"));
+    EXPECT_FALSE(Rebuilds("ApproachApplyChanges"));
+    EXPECT_EQ(Rows(Section::FinalApproach), "FD18 RW18");
+    EXPECT_EQ(Text("StarGetAirportTo"), "XCAR");
+    EXPECT_EQ(Text("ApproachSelectedCurrentType"), "VORDME");
+
+    Set("ApproachClearTemporal", 1);
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(), "XALD XCAR");
+}
+
+TEST_F(ApproachTest, NorDoesARepeatedLegThatThePreviewLeavesOut) {
+    LoadWithProcedures(
+        "FINAL,R12,12,R,3\n"
+        "IF,FIRST,44.9,-20.6, ,0,0,0,0,0,0,0,0,0,0\n"
+        "TF,FIRST,44.9,-20.6,0, ,0,0,124,0,0,0,0,0,0,0,0,0\n"
+        "TF,RW12,44.85,-20.44,0, ,0,0,124,7,0,0,0,0,0,0,0,0\n"
+        "TF,AWAY,44.8,-20.3,0, ,0,0,124,7,0,0,0,0,0,0,0,0\n");
+    Arrive("XALM");
+    SetManual();
+    ChooseApproach("R12");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(Section::FinalApproach), "FIRST RW12");
+    EXPECT_EQ(Rows(Section::MissedApproach), "AWAY");
+}
+
+// The legs lie along a meridian, where a tenth of a degree is 6.01 NM.
+TEST_F(ApproachTest, ThePreviewJoinsTheTransitionAndTheFinalApproach) {
+    LoadWithProcedures(
+        "APPTR,R12,12,ONE\n"
+        "IF,ONE,44.1,-20.5, ,0,0,0,0,0,0,0,0,0,0\n"
+        "TF,TWO,44.2,-20.5,0, ,0,0,10,6,0,0,0,0,0,0,0,0\n"
+        "FINAL,R12,12,R,2\n"
+        "IF,THREE,44.4,-20.5, ,0,0,0,0,0,0,0,0,0,0\n"
+        "TF,FOUR,44.7,-20.5,0, ,0,0,11,18,0,0,0,0,0,0,0,0\n");
+    Arrive("XALM");
+    SetManual();
+    ChooseApproach("R12");
+    ChooseTransition("Approach", "ONE");
+    EXPECT_EQ(Listed("ApproachPreview"), "ONE TWO THREE FOUR");
+
+    const struct {
+        double Index, Latitude, Distance, Accumulated;
+    } rows[] = {{-1.4, 44.1, 0, 0},      {1, 44.2, 6.01, 6.01}, {2, 44.4, 12.02, 6.01},
+                {3, 44.7, 18.03, 24.04}, {4, 0, 0, 0},          {-1.6, 0, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Index);
+        Set("ApproachPreviewIndex", row.Index);
+        EXPECT_EQ(Number("ApproachPreviewCurrentHasCoordinates"), row.Latitude != 0);
+        EXPECT_EQ(Number("ApproachPreviewCurrentLatitude"), row.Latitude);
+        EXPECT_NEAR(Number("ApproachPreviewCurrentDistance"), row.Distance, 0.01);
+        EXPECT_NEAR(Number("ApproachPreviewCurrentAccumulatedDistance"), row.Accumulated, 0.01);
+    }
+    Set("ApproachPreviewIndex", 3);
+    EXPECT_EQ(Number("ApproachPreviewCurrentLongitude"), -20.5);
+    EXPECT_EQ(Number("ApproachPreviewCurrentHasTurn"), 1);
+    EXPECT_EQ(Number("ApproachPreviewCurrentTurn"), 11);
+}
+
+TEST_F(ApproachTest, ItStartsFromTheLastLegOfTheStarThatHasAPoint) {
+    LoadWithProcedures(
+        "STAR,WEST1,ALL,2\n"
+        "IF,WEST,44.8,-20.9, ,0,0,0,0,0,0,0,0,0,0\n"
+        "TF, ,0,0,0, ,0,0,90,5,0,0,0,0,0,0,0,0\n"
+        "FINAL,R30,30,R,1\n"
+        "TF,SOUTH,44.7,-20.9,0, ,0,0,0,6,0,0,0,0,0,0,0,0\n");
+    Depart("XBRN");
+    Arrive("XALM");
+    Set("ProcedureDisableAutoFilter", 1);
+    Set("StarSelectedCurrentName", "WEST1");
+    SetManual();
+    ChooseApproach("R30");
+    EXPECT_NEAR(Number("ApproachPreviewCurrentTurn"), 180, 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "tests/procedures/selection_test.h"
+
+namespace {
+
+class StarTest : public SelectionTest {
+protected:
+    StarTest() { Arrive("XBRN"); }
+
+    void ChooseOrsun() {
+        Set("StarSelectedCurrentName", "ORSUN2");
+        ChooseTransition("Star", "VIMRA");
+    }
+};
+
+TEST_F(StarTest, AnotherStarKeepsNoPartOfTheLast) {
+    ChooseApproach("I06");
+    ChooseOrsun();
+    EXPECT_EQ(Listed("StarTransition"), "ULVEN VIMRA");
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK SOVIN");
+
+    Set("StarSelectedCurrentName", "HLM1");
+    EXPECT_EQ(Rows(Section::Star), "HLM HAVEN");
+    EXPECT_EQ(Applied("Star"), "HLM1//");
+
+    Set("StarSelectedCurrentName", "");
+    EXPECT_EQ(Rows(Section::Star), "");
+}
+
+TEST_F(StarTest, TheApproachNarrowsTheNamesAndListingThemTakesTheLegs) {
+    ChooseApproach("I06");
+    ChooseOrsun();
+    EXPECT_EQ(Refilled("StarNamesByAirport"), "ORSUN2");
+    EXPECT_EQ(Rows(Section::Star), "");
+    EXPECT_EQ(Applied("Star"), "ORSUN2//");
+
+    Set("ProcedureDisableAutoFilter", 1);
+    EXPECT_EQ(Refilled("StarNamesByAirport"), "ORSUN2 HLM1");
+}
+
+TEST_F(StarTest, TheRunwayTransitionFollowsTheApproach) {
+    Set("StarSelectedCurrentName", "ORSUN2");
+    EXPECT_EQ(Refilled("ApproachNamesByAirport"), "I06 I24");
+    ChooseApproach("I24");
+    EXPECT_EQ(Rows(Section::Star), "ORSUN LUMEK BAXIL");
+    ChooseTransition("Star", "ULVEN");
+    ChooseApproach("I06");
+    EXPECT_EQ(Rows(Section::Star), "ULVEN ORSUN LUMEK SOVIN");
+
+    Set("ProcedureDisableAutoFilter", 1);
+    ChooseApproach("I24");
+    EXPECT_EQ(Rows(Section::Star), "ULVEN ORSUN LUMEK SOVIN");
+}
+
+TEST_F(StarTest, AnUnservedRunwayTakesTheRunwayTransitionOrWithATransitionTheWholeStar) {
+    const auto chooseApproach = [&](int index) {
+        Set("ApproachSelectedNameFromApproachNamesByAirport", index);
+    };
+    ASSERT_EQ(Refilled("ApproachNamesByAirport"), "D33 I06 I24");
+    chooseApproach(2);
+    Set("StarSelectedCurrentName", "HLM1");
+    EXPECT_THAT(Rows(Section::Star), testing::StartsWith("HLM HAVEN CORVO"));
+    chooseApproach(1);
+    EXPECT_EQ(Rows(Section::Star), "HLM HAVEN");
+
+    ChooseTransition("Star", "NESKA");
+    chooseApproach(1);
+    EXPECT_EQ(Rows(Section::Star), "");
+    EXPECT_EQ(Applied("Star"), "//");
+    EXPECT_EQ(Listed("StarNamesByAirport"), "ORSUN2");
+}
+
+TEST_F(StarTest, InRunwayModeThePilotChoosesTheRunwayAndItNarrowsTheApproaches) {
+    Set("StarUseRunwayMode", 1);
+    ChooseOrsun();
+    EXPECT_EQ(Listed("StarRunway"), "06 24");
+    ChooseStarRunway("24");
+    EXPECT_EQ(Refilled("ApproachNamesByAirport"), "I24");
+    ChooseApproach("I24");
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK BAXIL");
+    EXPECT_EQ(Applied("Star"), "ORSUN2/VIMRA/24");
+
+    Set("StarSelectedCurrentName", "HLM1");
+    EXPECT_EQ(Applied("Star"), "HLM1//");
+
+    Set("StarUseRunwayMode", 0);
+    EXPECT_FALSE(Rebuilds("FlightPlanSetStarFromStarRunwayIndex"));
+}
+
+TEST_F(StarTest, ApplyingItAtAnotherAirportMovesTheDestinationAndDropsTheApproach) {
+    SetManual();
+    ChooseApproach("I24");
+    Set("ApproachApplyChanges", 1);
+    SetAirport("StarSetAirportTo", "XCAR");
+    EXPECT_EQ(Temporal("Approach"), "//");
+    Set("StarSelectedCurrentName", "FENIX1");
+    EXPECT_EQ(Rows(Section::FinalApproach), "CI24 FF24 RW24");
+
+    EXPECT_TRUE(Rebuilds("StarApplyChanges"));
+    EXPECT_FALSE(Rebuilds("StarApplyChanges"));
+    EXPECT_EQ(Rows(), "FENIX CRAIG CAR XCAR");
+    EXPECT_EQ(Applied("Star"), "FENIX1//");
+    EXPECT_EQ(Applied("Approach"), "//");
+}
+
+}  // namespace
