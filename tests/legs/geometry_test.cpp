@@ -1,0 +1,208 @@
+#include "legs/leg_distances.h"
+#include "tests/legs/leg_test.h"
+
+namespace {
+
+using enum LegCode;
+using testing::DoubleNear, testing::Each, testing::ElementsAre, testing::IsEmpty, testing::Optional;
+
+using Geometry = LegTest;
+
+std::vector<PointLatLon> Slice(const std::vector<PointLatLon>& path, size_t first, size_t count) {
+    return {path.begin() + first, path.begin() + first + count};
+}
+
+TEST_F(Geometry, StraightLegsEndWhereTheirDataSays) {
+    struct Case {
+        LegRecord Record;
+        ChartPoint End;
+        std::string Label;
+    };
+    Field.Elevation = 500;
+    // At 210 knots and 500 feet per minute, 1,000 feet take 7 miles.
+    const Case cases[] = {
+        {Leg(IF, {3, 4}, {.WaypointCodeId = "FIX"}), {3, 4}, "FIX"},
+        {Leg(TF, {3, 4}, {.WaypointCodeId = "FIX"}), {3, 4}, "FIX"},
+        {Leg(FM, {3, 4}, {.WaypointCodeId = "FIX", .MagneticCourse = 90}), {3, 4}, "FIX"},
+        {Leg(CA, {.MagneticCourse = 90}, 1000), {7, 0}, "(1000)"},
+        {Leg(VA, {.Heading = 180}, -1000), {0, -7}, "(-1000)"},
+        {Leg(FA, {3, 4}, {.MagneticCourse = 270}, 1500), {-4, 4}, ""},
+        {Leg(FC, {3, 4}, {.MagneticCourse = 180, .TrackDistance = 6}), {3, -2}, ""},
+        {Leg(FD, {3, 4}, {.Heading = 90, .DmeDistance = 5}), {8, 4}, ""},
+        {Leg(CD, {.WaypointCodeId = " ",
+                  .NavaidIdentifier = "VOR",
+                  .MagneticCourse = 180,
+                  .DmeDistance = 4}),
+         {10, -4},
+         "VOR"},
+        {Leg(VD, {.DmeIdentifier = "VOR", .Heading = 360, .Distance = 4}), {10, 4}, ""},
+        {Leg(VM, {.Heading = 90}), {0, 0}, "(VECTORS)"},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(LegLetters(expected.Record.Code));
+        Compute({expected.Record});
+        EXPECT_THAT(Path(0), ElementsAre(IsAt(expected.End.East, expected.End.North)));
+        EXPECT_EQ(Legs[0]->GetLabel(), expected.Label);
+        EXPECT_THAT(Reports, IsEmpty());
+    }
+}
+
+TEST_F(Geometry, LegsContinueFromThePreviousOne) {
+    Compute({Leg(IF, {0, 2}, {}, 2000), Leg(CA, {.MagneticCourse = 90}, 3000),
+             Leg(VM, {.Heading = 360}), Leg(TF, {2, -2})});
+    EXPECT_THAT(Legs[1]->GetPoint(), IsAt(7, 2));
+    EXPECT_THAT(Legs[2]->GetPoint(), IsAt(7, 3));
+    EXPECT_THAT(Legs[2]->GetCourse(), Optional(DoubleNear(225, 1)));
+    // A course that the data leaves out is a true one, and the declination here is 10 W.
+    EXPECT_THAT(Legs[3]->GetCourse(), Optional(DoubleNear(215, 1.5)));
+}
+
+TEST_F(Geometry, InterceptsEndOnTheLineThatTheyCross) {
+    const LegRecord eastToFix = Leg(CF, {12, 5}, {.MagneticCourse = 90, .Distance = 7});
+    Compute({Arriving({0, 0}, 360), Leg(CI, {.MagneticCourse = 45}), eastToFix});
+    EXPECT_THAT(Path(1), ElementsAre(IsAt(5, 5)));
+    EXPECT_THAT(Path(2), ElementsAre(IsAt(12, 5)));
+
+    Compute({Leg(VI, {.Heading = 45}), eastToFix});
+    EXPECT_THAT(Path(0), ElementsAre(IsAt(5, 5)));
+
+    Compute(
+        {Arriving({0, 0}, 360), Leg(CR, {.NavaidIdentifier = "VOR", .Course = 45, .Radial = 315})});
+    EXPECT_THAT(Path(1), ElementsAre(IsAt(5, 5)));
+    EXPECT_EQ(Legs[1]->GetLabel(), "(VOR)");
+}
+
+TEST_F(Geometry, HeadingLegsTurnOntoTheirHeading) {
+    Compute({Arriving({0, 0}, 360), Leg(VI, {.Heading = 270})});
+    ASSERT_EQ(Path(1).size(), 10);
+    EXPECT_THAT(Path(1), Each(IsOnCircle(-3.5, 0, 3.5)));
+    EXPECT_THAT(Path(1).back(), IsAt(-3.5, 3.5));
+
+    Compute({Arriving({0, 0}, 360),
+             Leg(VR, {.NavaidIdentifier = "VOR", .Heading = 90, .Radial = 360})});
+    ASSERT_EQ(Path(1).size(), 10);
+    EXPECT_THAT(Slice(Path(1), 0, 9), Each(IsOnCircle(3.5, 0, 3.5)));
+    EXPECT_THAT(Path(1).back(), IsAt(10, 3.5));
+}
+
+TEST_F(Geometry, HeadingTurnGoesForwardWhenTheNextCourseLiesToTheOtherSide) {
+    Compute({Arriving({0, 0}, 360), Leg(VI, {.Heading = 330}), Arriving({0, 20}, 20)});
+    EXPECT_THAT(Path(1).back(), IsAt(-0.47, 1.75));
+}
+
+TEST_F(Geometry, DmeArcKeepsItsDistanceAndItsSide) {
+    for (const auto& [side, points] : {std::pair(0, 9), {kRight, 9}, {kLeft, 27}}) {
+        Compute(
+            {Leg(AF, {0, -8},
+                 {.TurnDirection = side, .StarRadial = 90, .SweepAngle = 180, .DmeDistance = 8})});
+        ASSERT_EQ(Path(0).size(), points + 1);
+        EXPECT_THAT(Path(0), Each(IsOnCircle(0, 0, 8)));
+        EXPECT_THAT(Path(0).front(), IsAt(8, 0));
+        EXPECT_EQ(OnChart(Path(0)[1]).North > 0, side == kLeft);
+    }
+}
+
+TEST_F(Geometry, RadiusToFixFollowsItsCircleAllTheWay) {
+    for (const int32_t side : {kRight, kLeft}) {  // a quarter of the circle, and three
+        Compute({Arriving({0, 0}, 360),
+                 Leg(RF, {5, 5}, {.ArcCenter = "CTR", .TurnDirection = side, .Radius = 5})});
+        const std::vector<PointLatLon> path = Path(1);
+        EXPECT_NEAR(static_cast<int>(path.size()), side == kRight ? 10 : 28, 1);
+        EXPECT_THAT(path, Each(IsOnCircle(5, 0, 5)));
+        EXPECT_LT(Miles(path.front(), {0, 0}), 0.5);
+        EXPECT_LT(Miles(path[path.size() - 2], {5, 5}), 1.3);
+    }
+}
+
+TEST_F(Geometry, DirectToFixTurnsUntilTheFixIsAhead) {
+    struct Case {
+        ChartPoint Fix;
+        int32_t Side;
+        double CenterEast;
+        double Degrees;  // to the tangent that passes through the fix
+    };
+    for (const Case& turn : {Case{{10, 1}, 0, 1, 90}, Case{{-10, 1}, 0, -1, 90},
+                             Case{{10, -1}, kLeft, -1, 270}, Case{{1, -2}, 0, 1, 210}}) {
+        Compute({Arriving({0, 0}, 360), Leg(DF, turn.Fix, {.TurnDirection = turn.Side})});
+        const std::vector<PointLatLon> path = Path(1);
+        ASSERT_NEAR(static_cast<int>(path.size()) - 1, turn.Degrees / 10, 1) << turn.Fix;
+        EXPECT_THAT(Slice(path, 0, path.size() - 1), Each(IsOnCircle(turn.CenterEast, 0, 1)));
+        EXPECT_GT(OnChart(path[1]).North, 0) << turn.Fix;
+        EXPECT_THAT(path.back(), IsAt(turn.Fix.East, turn.Fix.North));
+    }
+
+    Compute({Arriving({0, 0}, 30), Leg(DF, {0.1, 0.1})});
+    EXPECT_EQ(Path(1).size(), 1);
+    EXPECT_EQ(Legs[1]->GetCourse(), 30);
+}
+
+TEST_F(Geometry, CourseToFixJoinsItsCourseAt45Degrees) {
+    for (const double east : {4, -4}) {
+        const LegRecord toFix = Leg(CF, {east, 12}, {.MagneticCourse = 360, .Distance = 10});
+        Compute({Arriving({0, 0}, 360), toFix});
+        const std::vector<PointLatLon> path = Path(1);
+        ASSERT_EQ(path.size(), 7);
+        EXPECT_THAT(Slice(path, 0, 5), Each(IsOnCircle(east / 4, 0, 1)));
+        // The turn ends 0.29 aside and 0.71 ahead.
+        EXPECT_THAT(Slice(path, 5, 2), ElementsAre(IsAt(east, 4.41), IsAt(east, 12)));
+    }
+
+    Registry.Set(prop::FlightPlanCFAsPoint, 0.5);
+    Compute({Arriving({0, 0}, 360), Leg(CF, {4, 12}, {.MagneticCourse = 360, .Distance = 10})});
+    EXPECT_THAT(Path(1), ElementsAre(IsAt(4, 12)));
+}
+
+TEST_F(Geometry, ProcedureTurnFindsItsRadialBothWays) {
+    for (const auto& [side, east] : {std::pair(kLeft, 1.0), {kRight, -1.0}}) {
+        Compute({Leg(PI, {0, 0},
+                     {.TurnDirection = side,
+                      .OutboundRadialFromFix = 360,
+                      .FirstTurn = 360 + 45 * east,
+                      .TurnLimitToFix = 5,
+                      .OutboundDistanceFromFix = 3})});
+        const std::vector<PointLatLon> path = Path(0);
+        ASSERT_EQ(path.size(), 23);
+        EXPECT_THAT(Slice(path, 0, 2), ElementsAre(IsAt(0, 5), IsAt(2.12 * east, 7.12)));
+        EXPECT_THAT(Slice(path, 2, 19), Each(IsOnCircle(1.41 * east, 7.83, 1)));
+        EXPECT_THAT(path[11], IsAt(2.12 * east, 8.54));
+        EXPECT_THAT(Slice(path, 21, 2), ElementsAre(IsAt(0, 7.83), IsAt(0, 5)));
+        EXPECT_EQ(Legs[0]->GetCourse(), 180);
+        EXPECT_THAT(Reports, IsEmpty());
+    }
+}
+
+TEST_F(Geometry, HoldLiesOnItsSideAndCloses) {
+    Registry.Set(prop::AircraftEstimatedVelocity, 240);
+    const LegDetails fourMiles{.InboundCourse = 360, .LegDistance = 4};
+    const LegDetails oneMinute{.InboundCourse = 360, .LegDistanceType = 1, .LegDistance = 60};
+    for (const auto& [code, length] :
+         {std::pair(HF, fourMiles), {HA, oneMinute}, {HM, oneMinute}}) {
+        for (const auto& [side, east] : {std::pair(0, -1), {kLeft, -1}, {kRight, 1}}) {
+            LegRecord hold = Leg(code, {0, 0}, length);
+            hold.Details.TurnDirection = side;
+            Compute({hold});
+            const std::vector<PointLatLon> path = Path(0);
+            ASSERT_EQ(path.size(), 38);
+            EXPECT_THAT(path.front(), IsAt(0, 0));
+            EXPECT_EQ(path.front(), path.back());
+            EXPECT_THAT(Slice(path, 1, 18), Each(IsOnCircle(east, 0, 1)));
+            EXPECT_THAT(Slice(path, 19, 18), Each(IsOnCircle(east, -4, 1)));
+            EXPECT_THAT(path[10], IsAt(east, 1));
+            EXPECT_THAT(path[28], IsAt(east, -5));
+        }
+    }
+}
+
+TEST_F(Geometry, PreviewDropsRepeatsAndMeasuresPastLegsWithoutAPoint) {
+    const LegRecord first = Leg(IF, {0, 0}, {.WaypointCodeId = "A"});
+    LegRecord higher = first;
+    higher.FirstAltitude = 3000;
+    const LegRecord blank = Leg(TF, LegDetails{});
+    Compute({blank, first, first, first, higher, Leg(TF, {3, 4}), blank, blank, first});
+
+    const std::vector<double> totals =
+        AccumulateLegDistances(ComputeLegDistances(RemoveDuplicateLegs(Legs)));
+    EXPECT_THAT(totals, testing::Pointwise(DoubleNear(0.01), {0., 0., 0., 5., 5., 5., 10.}));
+}
+
+}  // namespace
