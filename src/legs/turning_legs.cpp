@@ -25,16 +25,20 @@ Turn TurnDirectionTo(Radial track, PointLatLon point) {
 }
 
 // Extends the turn step by step until it points at the fix, and answers the course from there.
+// Flat bearings change unevenly away from the equator, so one step may swing right past the fix.
 std::optional<double> TurnUntilFacing(PointLatLon fix, TurnArc& turn, const LegContext& context) {
     const double step = context.Settings().AngleSeparation;
     const double tolerance = step * 0.5 + 1;
     PointLatLon from = turn.EndAfter(0, context);
+    double lastError = 0;
     for (int steps = 1; steps * step <= 360; ++steps) {
         const PointLatLon to = turn.EndAfter(steps * step, context);
         const double toFix = FlatBearing(to, fix);
-        if (std::abs(SignedAngleDifference(FlatBearing(from, to), toFix)) <= tolerance)
-            return toFix;
+        const double error = SignedAngleDifference(FlatBearing(from, to), toFix);
+        const bool swungPast = error * lastError < 0 && std::abs(error - lastError) < 180;
+        if (std::abs(error) <= tolerance || swungPast) return toFix;
         from = to;
+        lastError = error;
     }
     return std::nullopt;
 }
