@@ -100,13 +100,17 @@ double FlatBearing(PointLatLon from, PointLatLon to) {
     return backwards * kDegreesPerRadian + 180;
 }
 
-int32_t InitialCourse(PointLatLon from, PointLatLon to, double offset) {
+double TrueBearing(PointLatLon from, PointLatLon to) {
     const double phi1 = Radians(from.latitude);
     const double phi2 = Radians(to.latitude);
     const double dlon = Radians(to.longitude - from.longitude);
     const double y = sin(dlon) * cos(phi2);
     const double x = cos(phi1) * sin(phi2) - sin(phi1) * cos(phi2) * cos(dlon);
-    return ToInt32(NormalizeCourse(atan2(y, x) * kDegreesPerRadian + offset));
+    return atan2(y, x) * kDegreesPerRadian;
+}
+
+int32_t InitialCourse(PointLatLon from, PointLatLon to, double offset) {
+    return ToInt32(NormalizeCourse(TrueBearing(from, to) + offset));
 }
 
 int32_t TrueCourse(PointLatLon from, PointLatLon to) {

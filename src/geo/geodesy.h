@@ -17,7 +17,10 @@ double CentralAngle(PointLatLon from, PointLatLon to);  // radians
 // The bearing on a flat grid of degrees; 180 for equal points.
 double FlatBearing(PointLatLon from, PointLatLon to);
 
-// The great circle's course at `from`, truncated to 0..359.
+// The great circle's course at `from`, in -180..180.
+double TrueBearing(PointLatLon from, PointLatLon to);
+
+// The same, truncated to 0..359.
 int32_t InitialCourse(PointLatLon from, PointLatLon to, double offset);
 int32_t TrueCourse(PointLatLon from, PointLatLon to);
 int32_t MagneticCourse(PointLatLon from, PointLatLon to, const MagneticSettings& magnetic);

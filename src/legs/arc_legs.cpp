@@ -47,8 +47,8 @@ WTRadiusToAFix::WTRadiusToAFix(const LegRecord& record, const LegContext& contex
 
 void WTRadiusToAFix::Connect(const LegNeighbours& neighbours, const LegContext&) {
     const std::optional<PointLatLon> center = center_ ? center_ : Fix();
-    const std::optional<PointLatLon> previous = neighbours.PreviousPoint();
-    SetCourse(center && previous ? std::optional(FlatBearing(*center, *previous)) : std::nullopt);
+    entry_ = neighbours.PreviousPoint();
+    SetCourse(center && entry_ ? std::optional(FlatBearing(*center, *entry_)) : std::nullopt);
 }
 
 void WTRadiusToAFix::Trace(LegFigure& figure) const {
@@ -59,16 +59,16 @@ void WTRadiusToAFix::Trace(LegFigure& figure) const {
 }
 
 void WTRadiusToAFix::TraceArc(LegFigure& figure, PointLatLon center, PointLatLon fix) const {
-    const bool startKnown = GetCourse().has_value();
-    if (!startKnown) {
+    if (!entry_) {
         figure.Report("RF: VALID ANGLE NOT FOUND FOR START ANGLE",
                       "RRF: VALID ANGLE NOT FOUND FOR START ANGLE" + Details.ArcCenter);
     }
-    const double start = GetCourse().value_or(0);
-    const double end = FlatBearing(center, fix);
+    // The flat bearing that is the leg's course would begin the arc well off the entry point.
+    const double start = entry_ ? TrueBearing(center, *entry_) : 0;
+    const double end = TrueBearing(center, fix);
     const Turn side = PrescribedTurnOr(TurnDirection(start, end));
 
     double sweep = DegreesOfTurn(start, end, side);
-    if (!startKnown || sweep > kLongestRadiusToFixSweep) sweep = std::fmin(sweep, 360 - sweep);
+    if (!entry_ || sweep > kLongestRadiusToFixSweep) sweep = std::fmin(sweep, 360 - sweep);
     figure.AddTrueArc({center, Details.Radius, start, end, side}, sweep);
 }

@@ -25,4 +25,5 @@ private:
     void TraceArc(LegFigure& figure, PointLatLon center, PointLatLon fix) const;
 
     std::optional<PointLatLon> center_;
+    std::optional<PointLatLon> entry_;
 };

@@ -27,6 +27,7 @@ public:
 
     // An arc stops less than one step short of its end, and the next line closes it.
     void AddArc(const TurnArc& arc);
+    // For an arc whose angles are true bearings.
     void AddTrueArc(const TurnArc& arc, double sweep);
 
     void Mark(std::optional<PointLatLon> point, std::string label = {});

@@ -109,8 +109,8 @@ TEST_F(Geometry, RadiusToFixFollowsItsCircleAllTheWay) {
         const std::vector<PointLatLon> path = Path(1);
         EXPECT_NEAR(static_cast<int>(path.size()), side == kRight ? 10 : 28, 1);
         EXPECT_THAT(path, Each(IsOnCircle(5, 0, 5)));
-        EXPECT_LT(Miles(path.front(), {0, 0}), 0.5);
-        EXPECT_LT(Miles(path[path.size() - 2], {5, 5}), 1.3);
+        EXPECT_THAT(path.front(), IsAt(0, 0));
+        EXPECT_LT(Miles(path[path.size() - 2], {5, 5}), 0.9);
     }
 }
 

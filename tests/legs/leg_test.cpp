@@ -1,5 +1,6 @@
 #include "tests/legs/leg_test.h"
 
+#include <numbers>
 #include <sstream>
 
 namespace {

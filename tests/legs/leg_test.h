@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "flightplan/leg_element.h"
 #include "geo/magnetic_model.h"
