@@ -134,7 +134,7 @@ std::vector<BitmapResource> DrawIcons() {
 
     const Shape dot = Disc(1.6);
     for (const Shape& frame : {Ring(9.8) | Ring(6.8) | Ring(3.8), Ring(6.8) | Ring(3.8),
-                               Ring(6.8) | dot, Ring(3.8), dot}) {
+                               Ring(6.8) | dot, Disc(4) - Disc(2.1), dot}) {
         add(20, {{frame, kOrange}});
     }
     add(12, {{Star(6.4, 1.8), kYellow}, {dot, kOrange}});
