@@ -1,4 +1,3 @@
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/numbers.h"
@@ -19,10 +18,9 @@ void SetParameter(Element& element, ScenarioLine& line) {
     }
 }
 
-void CentreOnAircraft(Element& element, Simulator& host) {
-    const double turnsEastward = std::ldexp(host.Variable(HostVariable::Longitude), -48);
-    element.Set("AircraftLatitude", host.Variable(HostVariable::Latitude) * 360 / 40007000);
-    element.Set("AircraftLongitude", std::remainder(turnsEastward, 1) * 360);
+void CentreOn(Element& element, HostPosition aircraft) {
+    element.Set("AircraftLatitude", aircraft.Latitude);
+    element.Set("AircraftLongitude", aircraft.Longitude);
 }
 
 Colour ColourAt(const Bitmap& picture, int32_t x, int32_t y) {
@@ -80,7 +78,7 @@ void DefineElementCommands(Scenario& scenario, Cockpit& cockpit) {
         cockpit.CurrentElement().SetScale(x, line.Number());
     });
     scenario.Define("centre", [&](ScenarioLine&) {
-        CentreOnAircraft(cockpit.CurrentElement(), cockpit.Host());
+        CentreOn(cockpit.CurrentElement(), cockpit.Host().Position());
     });
     scenario.Define("paints", [&](ScenarioLine& line) {
         line.Expect("the count of paints", cockpit.CurrentElement().PaintCount());

@@ -70,12 +70,16 @@ public:
 
     CanvasSize ShapeOutline(const TextBlock& block) override {
         const std::wstring text = Widen(block.Text);
-        const Gdiplus::RectF layout = ToGdiPlus(block.Layout);
         const LoadedFont& font = fonts_.Get(block.Face);
+        Gdiplus::RectF layout = ToGdiPlus(block.Layout);
+        // Wine would leave a centred outline at the top of its layout, so we move the layout.
+        const bool centred = block.Alignment == TextAlignment::Centre;
+        if (centred) layout.Y += (layout.Height - font.OutlineHeight()) / 2;
+
         gdip::GdipResetPath(outline_);
         gdip::GdipAddPathString(outline_, text.c_str(), static_cast<INT>(text.size()), font.Family,
                                 Gdiplus::FontStyleRegular, font.Size, &layout,
-                                Use(block.Alignment));
+                                centred ? topCentre_ : topLeft_);
         Gdiplus::RectF bounds;
         gdip::GdipGetPathWorldBounds(outline_, &bounds, nullptr, nullptr);
         return {.Width = bounds.Width, .Height = bounds.Height};
@@ -143,8 +147,10 @@ private:
         GdiPlusBrush::From([](auto out) { return gdip::GdipCreateSolidFill(kBlack, out); });
     GdiPlusPath outline_ = GdiPlusPath::From(
         [](auto out) { return gdip::GdipCreatePath(Gdiplus::FillModeAlternate, out); });
-    GdiPlusFormat topLeft_ = MakeStringFormat(Gdiplus::StringAlignmentNear);
-    GdiPlusFormat centred_ = MakeStringFormat(Gdiplus::StringAlignmentCenter);
+    GdiPlusFormat topLeft_ = MakeStringFormat();
+    GdiPlusFormat topCentre_ = MakeStringFormat(Gdiplus::StringAlignmentCenter);
+    GdiPlusFormat centred_ =
+        MakeStringFormat(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
     GdiPlusFonts fonts_;
     std::vector<CachedImage> images_;
 };

@@ -34,7 +34,7 @@ CanvasSize MeasureLine(Gdiplus::GpGraphics* graphics, const std::wstring& text,
                        Gdiplus::GpFont* font) {
     const INT length = static_cast<INT>(text.size());
     const Gdiplus::CharacterRange whole(0, length);
-    const GdiPlusFormat format = MakeStringFormat(Gdiplus::StringAlignmentNear);
+    const GdiPlusFormat format = MakeStringFormat();
     gdip::GdipSetStringFormatMeasurableCharacterRanges(format, 1, &whole);
 
     const GdiPlusRegion region = GdiPlusRegion::From(gdip::GdipCreateRegion);
@@ -50,6 +50,14 @@ CanvasSize MeasureLine(Gdiplus::GpGraphics* graphics, const std::wstring& text,
 }
 
 }  // namespace
+
+float LoadedFont::OutlineHeight() const {
+    UINT16 lineSpacing = 0;
+    UINT16 em = 1;
+    gdip::GdipGetLineSpacing(Family, Gdiplus::FontStyleRegular, &lineSpacing);
+    gdip::GdipGetEmHeight(Family, Gdiplus::FontStyleRegular, &em);
+    return Size * lineSpacing / em;
+}
 
 LoadedFont& GdiPlusFonts::Get(const Font& font) {
     const float size = font.Size > 0 ? std::min(font.Size, kMaxFontSize) : 0;
@@ -76,10 +84,10 @@ void GdiPlusFonts::ForgetMeasurements() {
     }
 }
 
-GdiPlusFormat MakeStringFormat(Gdiplus::StringAlignment alignment) {
+GdiPlusFormat MakeStringFormat(Gdiplus::StringAlignment across, Gdiplus::StringAlignment down) {
     GdiPlusFormat format = GdiPlusFormat::From(
         [](auto out) { return gdip::GdipCreateStringFormat(0, LANG_NEUTRAL, out); });
-    gdip::GdipSetStringFormatAlign(format, alignment);
-    gdip::GdipSetStringFormatLineAlign(format, alignment);
+    gdip::GdipSetStringFormatAlign(format, across);
+    gdip::GdipSetStringFormatLineAlign(format, down);
     return format;
 }

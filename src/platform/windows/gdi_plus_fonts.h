@@ -13,6 +13,9 @@ struct LoadedFont {
     GdiPlusFamily Family;  // null when it is not installed
     GdiPlusFont Plain;
     std::map<std::string, CanvasSize, std::less<>> Measured;
+
+    // Of a line, in world units.
+    float OutlineHeight() const;
 };
 
 // The fonts that a canvas has used lately. GDI+ must outlive it.
@@ -30,4 +33,5 @@ private:
     std::vector<LoadedFont> fonts_;
 };
 
-GdiPlusFormat MakeStringFormat(Gdiplus::StringAlignment alignment);
+GdiPlusFormat MakeStringFormat(Gdiplus::StringAlignment across = Gdiplus::StringAlignmentNear,
+                               Gdiplus::StringAlignment down = Gdiplus::StringAlignmentNear);
