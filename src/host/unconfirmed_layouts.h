@@ -48,3 +48,40 @@ public:
 protected:
     ~IDrawParameters() = default;
 };
+
+// The messages of SimConnect, without padding in either build. Each starts with the header.
+#pragma pack(push, 1)
+struct SimConnectHeader {
+    uint32_t Size = 0;
+    uint32_t Version = 0;
+    uint32_t ReceiveId = 0;
+};
+
+struct SimConnectEvent {
+    SimConnectHeader Header;
+    uint32_t GroupId = 0;
+    uint32_t EventId = 0;
+    uint32_t Data = 0;
+};
+
+// The values follow, in the order of their definition.
+struct SimConnectObjectData {
+    SimConnectHeader Header;
+    uint32_t RequestId = 0;
+    uint32_t ObjectId = 0;
+    uint32_t DefinitionId = 0;
+    uint32_t Flags = 0;
+    uint32_t EntryNumber = 0;
+    uint32_t EntryCount = 0;
+    uint32_t ValueCount = 0;
+};
+
+// The METAR text follows, with a terminator.
+struct SimConnectObservation {
+    SimConnectHeader Header;
+    uint32_t RequestId = 0;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(SimConnectHeader) == 12 && sizeof(SimConnectEvent) == 24);
+static_assert(sizeof(SimConnectObjectData) == 40 && sizeof(SimConnectObservation) == 16);
