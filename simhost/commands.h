@@ -15,3 +15,6 @@ void DefineElementCommands(Scenario& scenario, Cockpit& cockpit);
 
 // Flying along the host GPS's plan, and checking that plan and the autopilot's events.
 void DefineFlightCommands(Scenario& scenario, Cockpit& cockpit);
+
+// Aircraft data and weather, through the stand-in SimConnect library.
+void DefineSimConnectCommands(Scenario& scenario, Cockpit& cockpit);

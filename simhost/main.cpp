@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         DefinePropertyCommands(scenario, cockpit);
         DefineFlightCommands(scenario, cockpit);
         DefineElementCommands(scenario, cockpit);
+        DefineSimConnectCommands(scenario, cockpit);
         scenario.Run(argv[2]);
         return 0;
     } catch (const std::exception& failure) {
