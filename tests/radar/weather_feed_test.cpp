@@ -1,0 +1,161 @@
+#include <cstdlib>
+#include <new>
+#include <numbers>
+
+#include "radar/weather_radar_state.h"
+#include "simhost/simconnect_messages.h"
+#include "simhost/simconnect_server.h"
+#include "tests/radar/per_pixel_picture.h"
+#include "tests/radar/radar_test.h"
+
+namespace {
+
+size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}
+
+namespace nimbrel {
+namespace {
+
+constexpr double kAircraftValues[] = {2000, 47, -122, 0, 0, 0};
+
+class WeatherFeedTest : public RadarTest {
+protected:
+    static void Dispatch(std::string_view message) {
+        const std::vector<char> block(message.begin(), message.end());
+        WeatherRadarState::DispatchProc(block.data(), static_cast<uint32_t>(block.size()), nullptr);
+    }
+
+    void Report(const char* metar, double headingDegrees = 0) {
+        Server.SetObservation(metar);
+        Server.SendAircraftData({47.5, -122.25, 2000, headingDegrees, 120});
+    }
+
+    static const RadarImage& Display() { return WeatherRadarState::Instance().DisplayImage(); }
+    static bool IsBlank() { return Display() == RadarImage{}; }
+
+    static bool Shows(CloudType type, int32_t coverage, double heading, int zoom) {
+        const PatternLevelMap& pattern = CloudPatterns::Instance().Get(type, coverage);
+        return Display() == PerPixelPicture().Build(pattern, heading, zoom);
+    }
+
+    ISimConnectServer& Server =
+        FindSimConnectServer(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+};
+
+TEST_F(WeatherFeedTest, TalksToSimConnect) {
+    Server.StartSimulation();
+    Report("& 3CU045", 90);
+    EXPECT_TRUE(Shows(CloudType::Cumulus, 3, std::numbers::pi / 2, 1));
+    Report("CLR");
+    EXPECT_TRUE(IsBlank());
+    Host.StopModules();
+
+    EXPECT_EQ(Server.CallLog(),
+              "Open|Weather Radar Gauge|0|0|0|0\n"
+              "CallDispatch|0\n"
+              "SubscribeToSystemEvent|0|SimStart\n"
+              "AddToDataDefinition|0|Indicated Altitude|feet|4|0|-1\n"
+              "AddToDataDefinition|0|Plane Latitude|degrees|4|0|-1\n"
+              "AddToDataDefinition|0|Plane Longitude|degrees|4|0|-1\n"
+              "AddToDataDefinition|0|GROUND ALTITUDE|feet|4|0|-1\n"
+              "AddToDataDefinition|0|HEADING INDICATOR|radians|4|0|-1\n"
+              "AddToDataDefinition|0|GROUND VELOCITY|Knots|4|0|-1\n"
+              "RequestDataOnSimObject|0|0|0|4|0|0|1|0\n"
+              "WeatherRequestObservationAtNearestStation|1|47.5|-122.25\n"
+              "WeatherRequestObservationAtNearestStation|1|47.5|-122.25\n"
+              "Close\n");
+}
+
+TEST_F(WeatherFeedTest, OnlyCountsWhatItDidNotAskFor) {
+    const std::string calls(Server.CallLog());
+    Dispatch(EventMessage(5));
+    Dispatch(ObjectDataMessage(3, kAircraftValues));
+    Dispatch(ObjectDataMessage(0, std::span(kAircraftValues).first(5)));
+    Dispatch(BareMessage(SimConnectReceiveId{1}));
+    Dispatch(ObservationMessage(1, "& 8CB020"));  // there are no aircraft data yet
+    EXPECT_EQ(Server.CallLog(), calls);
+
+    Dispatch(ObjectDataMessage(0, kAircraftValues));
+    Dispatch(ObservationMessage(2, "& 8CB020"));
+    EXPECT_TRUE(IsBlank());
+    EXPECT_EQ(WeatherRadarState::Instance().DispatchCount(), 8);
+}
+
+TEST_F(WeatherFeedTest, ReadsAnObservationWithinItsBounds) {
+    Dispatch(ObjectDataMessage(0, kAircraftValues));
+    const std::string whole = ObservationMessage(1, "& 8CB020");
+    for (size_t size = 0; size <= whole.size(); ++size) {
+        Dispatch(whole.substr(0, size));
+        EXPECT_EQ(IsBlank(), size < sizeof(SimConnectObservation) + 5) << size;
+    }
+
+    Dispatch(ObservationMessage(1, std::string("& \0 8CB020", 10)));
+    EXPECT_TRUE(IsBlank());
+    Dispatch(ObservationMessage(1, std::string(1994, ' ') + "& 8CB900"));  // cut after the code
+    EXPECT_FALSE(IsBlank());
+    Dispatch(ObservationMessage(1, std::string(1995, ' ') + "& 8CB020"));
+    EXPECT_TRUE(IsBlank());
+}
+
+TEST_F(WeatherFeedTest, AllocatesNothingForAnObservation) {
+    Radar->Set("Zoom", 16);
+    Redraw();
+    Dispatch(ObjectDataMessage(0, kAircraftValues));
+    for (const char* metar : {"CLR", "KXYZ 121755Z 27010KT &A12 2CI200 3CU045 8CB020"}) {
+        const std::string message = ObservationMessage(1, metar);
+        const size_t before = allocations;
+        ASSERT_GT(before, 0);
+        WeatherRadarState::DispatchProc(message.data(), static_cast<uint32_t>(message.size()),
+                                        nullptr);
+        EXPECT_EQ(allocations, before);
+    }
+    EXPECT_FALSE(IsBlank());
+}
+
+TEST_F(WeatherFeedTest, TakesZoomAndTiltFromTheNewRegistryAfterARestart) {
+    Host.StopModules();
+    Start();
+    Radar->Set("Zoom", 4);
+    Radar->Set("Tilt", 8);
+    Redraw();
+    Server.StartSimulation();
+    Report("& 6ST090");
+    EXPECT_TRUE(Shows(CloudType::Stratus, 6, 0, 4));
+}
+
+TEST_F(WeatherFeedTest, ShowsNoWeatherFromTheQuitMessageToTheNextStart) {
+    Server.StartSimulation();
+    Report("& 8CB020");
+    Redraw();
+    Server.Quit();
+    EXPECT_THAT(Redraw().All<RecordedLine>(), testing::SizeIs(8));  // one black run to a beam
+
+    Dispatch(ObjectDataMessage(0, kAircraftValues));
+    Dispatch(ObservationMessage(1, "& 8CB020"));
+    EXPECT_TRUE(IsBlank());
+    EXPECT_EQ(WeatherRadarState::Instance().DispatchCount(), 1);
+
+    Host.StopModules();
+    Start();
+    Server.StartSimulation();
+    Report("& 8CB020");
+    EXPECT_FALSE(IsBlank());
+}
+
+}  // namespace
+}  // namespace nimbrel
