@@ -36,21 +36,43 @@ double ToMicrodegrees(double degrees) {
     return ParseDouble(FormatFixed(degrees, 6));
 }
 
+// The position tables hold the latitude in X, and round to single precision.
+constexpr char kInSquare[] =
+    "Position WHERE minX >= ?1 AND maxX <= ?2 AND minY >= ?3 AND maxY <= ?4";
+constexpr char kRoughDistance[] = "abs(minX - ?5) + abs(minY - ?6)";
+constexpr double kRoundingAllowance = 0.001;  // degrees
+
 template <typename Reader>
 auto SelectNearest(SqliteDatabase& database, const std::string& columns, const std::string& table,
                    const NearestQuery& query, Reader read) {
-    const auto [latitude, longitude] = query.Centre;
-    const double half = query.HalfSide;
     using Records = std::vector<SqliteDatabase::RecordOf<Reader>>;
-    if (!std::isfinite(latitude + longitude + half)) return Records();
-    // The position tables hold the latitude in X.
-    return database.Select("SELECT " + columns + " FROM " + table +
-                               " WHERE Id IN (SELECT Id FROM " + table +
-                               "Position WHERE minX >= ? AND maxX <= ? AND minY >= ? AND maxY <= ?)"
-                               " ORDER BY abs(Latitude - ?) + abs(Longitude - ?) LIMIT ?",
-                           {ToMicrodegrees(latitude - half), ToMicrodegrees(latitude + half),
-                            ToMicrodegrees(longitude - half), ToMicrodegrees(longitude + half),
-                            ToMicrodegrees(latitude), ToMicrodegrees(longitude), query.Limit},
+    const PointLatLon centre = query.Centre;
+    if (!std::isfinite(centre.latitude + centre.longitude + query.HalfSide)) return Records();
+    const double south = ToMicrodegrees(centre.latitude - query.HalfSide);
+    const double north = ToMicrodegrees(centre.latitude + query.HalfSide);
+    const double west = ToMicrodegrees(centre.longitude - query.HalfSide);
+    const double east = ToMicrodegrees(centre.longitude + query.HalfSide);
+    const double latitude = ToMicrodegrees(centre.latitude);
+    const double longitude = ToMicrodegrees(centre.longitude);
+    const std::string fromSquare = " FROM " + table + kInSquare;
+
+    // Neighbours lie scattered all over their table, which makes each row dear. So the position
+    // table first tells how far out the limit is reached, and only the rows up to there are read.
+    std::vector<double> distances =
+        database.Select(std::string("SELECT ") + kRoughDistance + fromSquare,
+                        {south, north, west, east, latitude, longitude}, &SqlRow::Real);
+    if (distances.empty()) return Records();
+    const auto last = distances.begin() + std::min<size_t>(query.Limit, distances.size() - 1);
+    std::ranges::nth_element(distances, last);
+    const double reach = *last + kRoundingAllowance;
+
+    return database.Select("SELECT " + columns + " FROM " + table + " WHERE Id IN (SELECT Id" +
+                               fromSquare + " AND " + kRoughDistance +
+                               " <= ?7)"
+                               " ORDER BY abs(Latitude - ?5) + abs(Longitude - ?6) LIMIT ?8",
+                           {std::max(south, latitude - reach), std::min(north, latitude + reach),
+                            std::max(west, longitude - reach), std::min(east, longitude + reach),
+                            latitude, longitude, reach, query.Limit},
                            read);
 }
 
