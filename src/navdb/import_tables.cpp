@@ -13,3 +13,12 @@ void ImportTables::Flush() {
         writer.Flush();
     }
 }
+
+void ImportTables::WritePositions(DataFile file) {
+    if (file == DataFile::Airports) AirportPosition.Write();
+    if (file == DataFile::Navaids) {
+        VorPosition.Write();
+        NdbPosition.Write();
+    }
+    if (file == DataFile::Waypoints) WaypointPosition.Write();
+}

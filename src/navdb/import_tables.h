@@ -3,7 +3,9 @@
 #include <array>
 #include <deque>
 
+#include "navdb/data_file.h"
 #include "navdb/leg_code.h"
+#include "navdb/position_writer.h"
 #include "navdb/procedure_type.h"
 #include "navdb/table_writer.h"
 
@@ -19,23 +21,28 @@ public:
     ImportTables& operator=(const ImportTables&) = delete;
 
     TableWriter& Airport = Add("Airport");
-    TableWriter& AirportPosition = Add("AirportPosition");
     TableWriter& Runway = Add("Runway");
     TableWriter& Vor = Add("Vor");
-    TableWriter& VorPosition = Add("VorPosition");
     TableWriter& Ndb = Add("Ndb");
-    TableWriter& NdbPosition = Add("NdbPosition");
     TableWriter& Waypoint = Add("Waypoint");
-    TableWriter& WaypointPosition = Add("WaypointPosition");
     TableWriter& AtsRoute = Add("AtsRoute");
     TableWriter& AtsRouteSegment = Add("AtsRouteSegment");
     TableWriter& Procedure = Add("Procedure");
     TableWriter& WaypointType = Add("WaypointType");
 
+    PositionWriter AirportPosition{connection_, "AirportPosition"};
+    PositionWriter VorPosition{connection_, "VorPosition"};
+    PositionWriter NdbPosition{connection_, "NdbPosition"};
+    PositionWriter WaypointPosition{connection_, "WaypointPosition"};
+
     TableWriter& Of(ProcedureType type) { return *procedures_[static_cast<size_t>(type)]; }
     TableWriter& Of(LegCode code) { return *legs_[static_cast<size_t>(code) - 1]; }
 
+    // Writes the rows that are still waiting.
     void Flush();
+
+    // When the whole of that file has been read.
+    void WritePositions(DataFile file);
 
 private:
     TableWriter& Add(std::string_view table) { return writers_.emplace_back(connection_, table); }

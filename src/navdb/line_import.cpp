@@ -12,9 +12,9 @@ Fields FieldsAfterKind(std::string_view line) {
     return fields;
 }
 
-PointLatLon ImportPosition(TableWriter& positions, Fields& fields) {
+PointLatLon ImportPosition(PositionWriter& positions, Fields& fields) {
     const PointLatLon at{fields.Real(), fields.Real()};
-    positions.Append({at.latitude, at.latitude, at.longitude, at.longitude});
+    positions.Append(at);
     return at;
 }
 

@@ -4,6 +4,7 @@
 #include "navdb/damage_check.h"
 #include "navdb/enum_tables.h"
 #include "navdb/line_import.h"
+#include "navdb/schema.h"
 #include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -185,7 +186,10 @@ void NavDatabaseBuilder::CloseTextFile() {
         status_.Report("Error on loading navigraph", "Error opening " + FileName(dataFile_));
     }
     textFile_.reset();
-    InTransaction([&](SqliteConnection& connection) { CreateIndexes(connection, dataFile_); });
+    InTransaction([&](SqliteConnection& connection) {
+        build_->Tables.WritePositions(dataFile_);
+        CreateIndexes(connection, dataFile_);
+    });
 }
 
 SqliteConnection NavDatabaseBuilder::Connect(const char* synchronous) const {

@@ -8,7 +8,6 @@
 #include "navdb/import_tables.h"
 #include "navdb/load_status.h"
 #include "navdb/navdata_file.h"
-#include "navdb/schema.h"
 
 // Brings the plotwell.db of one directory up to the cycle of the NavData files below `root`. The
 // work is cut into steps whose numbers are also the percentages that the gauges show.

@@ -112,7 +112,7 @@ TEST_F(ImportTest, AnIdentifierCannotNameAnotherFile) {
 TEST_F(ImportTest, NoLineStopsTheBuild) {
     const std::string longName(3'000'000, 'L');
     std::string junk = ",,,\nA\nR\nS\nHM\nFINAL\nA,XALD\nA,\xff\xfe,'\",nan,inf\nA,Z\0Z,1\n"s;
-    for (int i = 0; i < 200; ++i) {  // enough to split nodes of the R*Trees
+    for (int i = 0; i < 200; ++i) {  // more than a node of an R*Tree holds
         junk += "A,1e999,-1e999,1e300,1e-999,99999999999,-1e39,1e999\n";
     }
     junk += "A," + longName + "\nA,LAST";
