@@ -1,0 +1,157 @@
+#include <utility>
+
+#include "tests/flightplan/plan_test.h"
+
+using enum HostEvent;
+using Events = std::vector<SentEvent>;
+
+class Guided : public PlanTest {
+protected:
+    Guided() { Set("AutoPilotEnabled", 1); }
+
+    // One run of the guidance, and the events that it sends.
+    Events Step() {
+        Host.Frame(18);
+        return std::exchange(Host.Events, {});
+    }
+
+    // The leg that the GPS is on after it has sequenced to this one.
+    int32_t StepOnto(int32_t leg) {
+        Host.Gps.ActiveLeg = leg;
+        Step();
+        return Host.Gps.ActiveLeg;
+    }
+
+    // 3000 ft in a step, at a little over a step in ten minutes.
+    void PlanClimb() {
+        Insert("A");
+        Insert("B");
+        Insert("C");
+        Enter(0, "/5000");
+        Enter(1, "210/8000");
+        Host.MoveAircraft(40.5, 10, 5000);
+        Host.SetGroundSpeed(180.5);
+    }
+};
+
+TEST_F(Guided, FollowsTheGpsOnlyWhileEnabled) {
+    AddAirway("B", "E");
+    Set("AutoPilotEnabled", 0);
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.Gps.ActiveLeg = 2;
+    EXPECT_EQ(Step(), Events());
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 1);
+
+    Set("AutoPilotEnabled", 0.5);
+    Host.Gps.ActiveLeg = 3;
+    Host.Frame(17);
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 1);
+    Host.Frame(1);
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 3);
+    EXPECT_EQ(Number("FlightPlanRemainingWholeDistance"), 0);
+
+    for (const int32_t outside : {INT32_MIN, 0, 5, INT32_MAX}) {
+        StepOnto(outside);
+        EXPECT_EQ(Number("FlightPlanActiveIndex"), 3);
+    }
+}
+
+TEST_F(Guided, SpreadsAClimbOverTheLegWithinTheLimits) {
+    PlanClimb();
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.Variable(HostVariable::AutopilotAltitude) = 5000;
+    EXPECT_EQ(Step(), (Events{{SetAltitude, 8000}}));
+    EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, 300}}));
+    EXPECT_EQ(Step(), Events());
+
+    Set("AutoPilotMinVS", 500);
+    EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, 500}}));
+    Set("AutoPilotMinVS", 0);
+    Set("AutoPilotMaxVS", 200);
+    Host.MoveAircraft(40.5, 10, 7990);
+    EXPECT_EQ(Step(), Events());
+    Host.MoveAircraft(40.5, 10, 9000);
+    Set("AutoPilotVSAltitudeEnabled", 0);
+    EXPECT_EQ(Step(), Events());
+    Set("AutoPilotVSAltitudeEnabled", 1);
+    EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, -200}}));
+}
+
+TEST_F(Guided, StartsADirectLegFromTheAircraft) {
+    PlanClimb();
+    Set("AutoPilotAltitudeEnabled", 1);
+    Set("AutoPilotCruiseAltitude", 17000);
+    Host.Variable(HostVariable::AutopilotAltitude) = 17000;
+    Set("FlightPlanDirectToIndex", 2);
+    EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, 600}}));  // 12000 ft in two steps
+
+    StepOnto(1);
+    StepOnto(2);
+    EXPECT_EQ(Host.Variable(HostVariable::AutopilotVerticalSpeed), 900);  // 9000 ft in one
+}
+
+TEST_F(Guided, SendsNoVerticalSpeedForALegWithoutLength) {
+    Insert("A");
+    Insert("A");
+    Enter(1, "/8000");
+    Host.SetGroundSpeed(180);
+    Set("AutoPilotAltitudeEnabled", 1);
+    EXPECT_EQ(Step(), (Events{{SetAltitude, 8000}}));
+    EXPECT_EQ(Step(), Events());
+}
+
+TEST_F(Guided, HoldsKnotsOrMach) {
+    PlanClimb();
+    Set("AutoPilotSpeedEnabled", 1);
+    EXPECT_EQ(Step(), (Events{{AirspeedHoldOn, 1}, {SetAirspeed, 210}}));
+    Enter(1, ".78/");
+    EXPECT_EQ(Step(), (Events{{MachHoldOn, 1}, {SetMach, 78}}));
+    EXPECT_EQ(Step(), Events());
+    Enter(1, "");  // the cruise speed is in knots, whatever the row held before
+    EXPECT_EQ(Step(), (Events{{AirspeedHoldOn, 1}, {SetAirspeed, 250}}));
+}
+
+// In the next three plans, a hold has 38 points.
+TEST_F(Guided, StaysInAHoldUntilItsAltitudeIsReached) {
+    SetDeparture();
+    Set("SidSelectedCurrentName", "CLIMB");
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.MoveAircraft(40.5, 10, 5900);
+    EXPECT_EQ(StepOnto(38), 38);
+    EXPECT_EQ(StepOnto(39), 2);
+    EXPECT_EQ(Host.Variable(HostVariable::AutopilotVerticalSpeed), 700);
+
+    Host.MoveAircraft(40.5, 10, 5902);
+    EXPECT_EQ(StepOnto(39), 39);
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 2);
+}
+
+TEST_F(Guided, StaysInAManualHoldUntilToldToLeaveIt) {
+    SetDestination();
+    Set("StarSelectedCurrentName", "STACK");
+    Set("FlightPlanExitHold", 1);
+    StepOnto(1);
+    StepOnto(2);
+    EXPECT_EQ(Number("FlightPlanExitHold"), 0);  // it was meant for an earlier hold
+    EXPECT_EQ(StepOnto(39), 2);
+
+    Set("FlightPlanExitHold", 1);
+    EXPECT_EQ(StepOnto(39), 39);
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 2);
+    EXPECT_EQ(Number("FlightPlanIsOnApproach"), 0);
+}
+
+TEST_F(Guided, ClosesAHoldAtTheEndOfThePlanOnItsLastLeg) {
+    SetDestination();
+    SetApproach();
+    ASSERT_EQ(Host.Gps.Points.size(), 3 + 38);
+    EXPECT_EQ(Number("FlightPlanIsOnApproach"), 1);
+    EXPECT_EQ(StepOnto(39), 39);
+    EXPECT_EQ(StepOnto(40), 4);
+
+    Set("FlightPlanExitHold", 1);
+    EXPECT_EQ(StepOnto(40), 40);
+    Set("FlightPlanExitHold", 0);
+    Step();
+    EXPECT_EQ(Host.Gps.ActiveLeg, 4);
+}

@@ -1,0 +1,178 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/flightplan/plan_test.h"
+
+using testing::ElementsAre;
+
+class Rebuild : public PlanTest {
+protected:
+    void PlanGateToGate() {
+        SetDeparture();
+        SetDestination();
+        Set("SidSelectedCurrentName", "PLAIN");
+        AddAirway("B", "E");
+        Set("StarSelectedCurrentName", "PLAIN");
+        SetApproach();
+    }
+
+    std::vector<double> Indices(const std::string& section) {
+        return {Number("FlightPlanFirst" + section + "Index"),
+                Number("FlightPlanLast" + section + "Index")};
+    }
+};
+
+TEST_F(Rebuild, JoinsTheSectionsWithEachSharedFixOnce) {
+    PlanGateToGate();
+    // The second M is the hold, which is kept although it repeats the fix and its altitude.
+    EXPECT_EQ(Rows(), "XDEP A B C D E F G H RW36 M M");
+    EXPECT_THAT(Column("FlightPlanGetCreatedBy"), ElementsAre(0, 1, 1, 2, 2, 3, 3, 3, 3, 5, 7, 7));
+    EXPECT_THAT(Column("FlightPlanType"), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1));
+    EXPECT_EQ(At(11, "FlightPlanGetIsHold"), 1);
+    EXPECT_NEAR(Number("FlightPlanWholeDistance"), 8.5 * kStep, 0.01);
+
+    EXPECT_EQ(Number("FlightPlanAirportFromIndex"), 0);
+    EXPECT_THAT(Indices("Sid"), ElementsAre(1, 2));
+    EXPECT_THAT(Indices("Route"), ElementsAre(3, 4));
+    EXPECT_THAT(Indices("Star"), ElementsAre(5, 8));
+    EXPECT_THAT(Indices("Approach"), ElementsAre(-1, -1));
+    EXPECT_THAT(Indices("Final"), ElementsAre(9, 9));
+    EXPECT_THAT(Indices("FinalFrustrated"), ElementsAre(10, 11));
+    EXPECT_EQ(Number("FlightPlanAirportToIndex"), -1);
+    EXPECT_EQ(Number("FlightPlanUpdateCallback"), 1);
+
+    EXPECT_EQ(At(2, "FlightPlanGetRouteCreatedByIndex"), -1);
+    EXPECT_EQ(At(4, "FlightPlanGetRouteCreatedByIndex"), 0);
+    EXPECT_EQ(Text("FlightPlanGetRouteCreatedByFrom") + Text("FlightPlanGetRouteCreatedByVia") +
+                  Text("FlightPlanGetRouteCreatedByTo"),
+              "BJ1E");
+
+    Set("FlightPlanDontSkipToAirportOnApproach", 1);
+    SetApproach();
+    EXPECT_EQ(Rows(), "XDEP A B C D E F G H RW36 XDST M M");
+}
+
+TEST_F(Rebuild, KeepsTheOtherFixOfARouteOfOneSegment) {
+    SetDeparture();
+    Set("SidSelectedCurrentName", "PLAIN");
+    AddAirway("B", "C");
+    EXPECT_EQ(Rows(), "XDEP A B C");
+
+    Set("FlightPlanClear", 1);
+    SetDestination();
+    Set("StarSelectedCurrentName", "PLAIN");
+    AddAirway("D", "E");
+    EXPECT_EQ(Rows(), "D E F G H XDST");
+}
+
+TEST_F(Rebuild, SlopesAltitudesOutsideTheAirwaysAndCarriesSpeedsForward) {
+    PlanGateToGate();
+    EXPECT_THAT(Column("FlightPlanAltitude"),
+                ElementsAre(500, 3500, 6500, 0, 0, 9000, 7500, 6000, 3000, 950, 4000, 4000));
+    EXPECT_THAT(Column("FlightPlanAltitudeConstraint"),
+                ElementsAre(0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(Column("FlightPlanSpeed"),
+                ElementsAre(0, 230, 230, 230, 230, 230, 230, 230, 180, 180, 0, 0));
+}
+
+TEST_F(Rebuild, StartsAtTheAircraftPointUntilTheNextChange) {
+    AddAirway("B", "C");
+    Set("FlightPlanUpdateCallback", 0);
+    Set("AircraftPointUpdateFlightPlan", 1);
+    EXPECT_EQ(Number("FlightPlanUpdateCallback"), 0);
+
+    Set("AircraftPointIcao", "PPOS");
+    Set("AircraftPointLatitude", 40.5);
+    Set("AircraftPointLongitude", 10);
+    Set("AircraftPointAltitude", 3456.9);
+    EXPECT_EQ(Number("AircraftPointAltitude"), 3456);
+    Set("NavigraphAltitudeZeroRound", 2);
+    Set("AircraftPointUpdateFlightPlan", 1);
+    EXPECT_EQ(Rows(), "PPOS B C");
+    EXPECT_EQ(At(0, "FlightPlanAltitude"), 3500);
+    EXPECT_THAT(Column("FlightPlanGetDistance"), Near({kUnset, kStep, kStep}));
+
+    AddAirway("C", "D");
+    EXPECT_EQ(Rows(), "B C D");
+    EXPECT_EQ(Text("AircraftPointIcao"), "");
+}
+
+TEST_F(Rebuild, CarriesUserRowsOverOnlyInKeepMode) {
+    struct Case {
+        double KeepMode, IndexBefore;
+        int InsertAt;
+        const char* Expected;
+    };
+    for (const Case& test : {Case{0, 0, 1, "XDEP A B"}, Case{2, 0, 1, "XDEP A B"},
+                             Case{1, 1, 1, "XDEP U1 A B"}, Case{1, 0, 1, "XDEP A U1 B"},
+                             Case{1.4, 0, 0, "U1 XDEP A B"}, Case{1, 1, 3, "XDEP A B U1"}}) {
+        Set("FlightPlanClear", 1);
+        Set("FlightPlanKeepMode", test.KeepMode);
+        Set("FlightPlanKeepIndexBefore", test.IndexBefore);
+        SetDeparture();
+        Set("SidSelectedCurrentName", "PLAIN");
+        Insert("U1", test.InsertAt);
+        Set("SidSelectedCurrentName", "PLAIN");
+        EXPECT_EQ(Rows(), test.Expected);
+    }
+}
+
+TEST_F(Rebuild, PutsANewAirportAmongTheKeptRowsWhereTheGaugeSays) {
+    Set("FlightPlanKeepMode", 1);
+    Insert("A");
+    Insert("B");
+    Insert("C");
+    Set("FlightPlanAlgorithmIndex", 1);
+    SetDeparture();
+    EXPECT_EQ(Rows(), "A XDEP B C");
+    EXPECT_EQ(Number("FlightPlanAlgorithmIndex"), -99);
+
+    Set("FlightPlanAddTitle", 0);
+    Set("FlightPlanAlgorithmIndex", 3);
+    SetDestination();
+    EXPECT_EQ(Rows(), "A XDEP B XDST C");
+}
+
+TEST_F(Rebuild, KeepsAMachSpeedAMachSpeed) {
+    Set("FlightPlanKeepMode", 1);
+    Insert("A");
+    Set("FlightPlanSpeedDecimalPow", 3);
+    Enter(0, ".785/FL350");
+    AddAirway("B", "C");
+    EXPECT_EQ(Rows(), "A B C");
+    EXPECT_THAT(Column("FlightPlanSpeed"), ElementsAre(785, 785, 785));
+    EXPECT_THAT(Column("FlightPlanIsSpeedMachFormat"), ElementsAre(1, 1, 1));
+    EXPECT_THAT(Column("FlightPlanSpeedDecimalPow"), ElementsAre(3, 3, 3));
+    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(35000, 0, 0));
+}
+
+TEST_F(Rebuild, LevelsARunOfLegsWithoutLength) {
+    Set("FlightPlanKeepMode", 1);
+    Insert("A");
+    Insert("A");
+    Insert("A");
+    Enter(0, "/5000");
+    Enter(1, "200/");
+    Enter(2, "/8000");
+    AddAirway("B", "C");
+    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(5000, 5000, 8000, 0, 0));
+}
+
+TEST_F(Rebuild, WritesTheRouteLogWhileItIsSwitchedOn) {
+    SetDeparture();
+    EXPECT_FALSE(std::filesystem::exists("route_log.csv"));
+
+    Set("DebugLogFlightPlan", 1);
+    Set("FlightPlanAddTitle", 0);
+    Set("SidSelectedCurrentName", "PLAIN");
+    Set("DebugLogFlightPlan", 0);
+    SetDestination();
+    std::stringstream log;
+    log << std::ifstream("route_log.csv").rdbuf();
+    EXPECT_EQ(log.str(),
+              "NAME\tLATITUDE\tLONGITUDE\tALTITUDE\tSPEED\tDISTANCE\tTOTAL DISTANCE\tCOURSE\t"
+              "LineStringColor\r\n"
+              "1-XDEP-0\t40\t10\t500\t0\t-1e+07\t60.1074\t-9999999\tYellow\r\n"
+              "2-A-0\t40.5\t10\t3500\t230\t30.0537\t30.0537\t360\tYellow\r\n"
+              "3-B-0\t41\t10\t6500\t230\t30.0537\t30.0537\t360\tYellow\r\n");
+}
