@@ -25,6 +25,7 @@ FlightPlanElement* FlightPlan::FindElementByGpsNumber(int32_t number) {
 
 void FlightPlan::ActivateLeg(int32_t fromGpsNumber, int32_t toGpsNumber) {
     const FlightPlanElement* from = FindElementByGpsNumber(fromGpsNumber);
+    if (!from) return;
     const FlightPlanElement* to = FindElementByGpsNumber(toGpsNumber);
     for (FlightPlanElement& row : Rows) {
         row.IsPathActive = &row == from;

@@ -21,7 +21,8 @@ struct FlightPlan {
     FlightPlanElement* FindElementByGpsNumber(int32_t number);
 
     // Marks the leg between two points of the host GPS: the path that it starts on, and the row
-    // that it leads to. The row of the start stands in for an end that no row holds.
+    // that it leads to. The row of the start stands in for an end that no row holds;
+    // without a start nothing changes.
     void ActivateLeg(int32_t fromGpsNumber, int32_t toGpsNumber);
 
     void ComputeRouteTotals();

@@ -48,8 +48,7 @@ struct FlightPlanWaypoint {
     bool IsMach = false;
     bool UserSpeedSet = false;
 
-    std::optional<int32_t> InboundCourse;
-    std::optional<int32_t> OutboundCourse;
+    std::optional<int32_t> Course;
     std::optional<double> LegDistance;
     double TotalDistance = 0;
     double RemainingDistance = 0;  // from the active row to this one

@@ -41,7 +41,7 @@ FlightPlanWaypoint DescribeLeg(const WaypointType& leg, bool debugMode) {
     if (leg.FirstAltitude != 0) waypoint.ProcedureAltitude = ClampAltitude(leg.FirstAltitude);
     if (leg.FirstSpeed != 0) waypoint.ProcedureSpeed = ClampSpeed(leg.FirstSpeed);
     if (const auto course = leg.GetCourse()) {
-        waypoint.InboundCourse = waypoint.OutboundCourse = ToInt32(std::round(*course));
+        waypoint.Course = ToInt32(std::round(*course));
     }
     return waypoint;
 }

@@ -13,8 +13,7 @@ using Waypoints = std::span<FlightPlanWaypoint* const>;
 // A procedure leg brings its own course, which stays.
 void CompleteLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
                  const MagneticSettings& magnetic) {
-    if (!to.InboundCourse) to.InboundCourse = MagneticCourse(from.Position, to.Position, magnetic);
-    to.OutboundCourse = to.InboundCourse;
+    if (!to.Course) to.Course = MagneticCourse(from.Position, to.Position, magnetic);
     to.LegDistance = DistanceNm(from.Position, to.Position);
 }
 
@@ -89,7 +88,7 @@ void RemoveRepeatedRows(std::vector<FlightPlanElement>& rows) {
 
 void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
              const MagneticSettings& magnetic) {
-    to.InboundCourse.reset();
+    to.Course.reset();
     CompleteLeg(from, to, magnetic);
 }
 

@@ -22,7 +22,7 @@ std::string PointLine(const std::string& name, PointLatLon point,
           std::to_string(waypoint.GetSpeed()),
           FormatGeneral(waypoint.LegDistance.value_or(kUnsetValue)),
           FormatGeneral(waypoint.TotalDistance),
-          std::to_string(waypoint.InboundCourse.value_or(kUnsetValue))}) {
+          std::to_string(waypoint.Course.value_or(kUnsetValue))}) {
         line += field + '\t';
     }
     return line + "Yellow\n";

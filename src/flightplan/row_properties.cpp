@@ -1,63 +1,11 @@
 #include "flightplan/row_properties.h"
 
+#include <functional>
 #include <string>
 
 namespace {
 
-using Row = const FlightPlanWaypoint&;
-
-struct NumberField {
-    NumberProperty Handle;
-    double (*Read)(Row);
-    double WithoutWaypoint = 0;
-};
-
-struct TextField {
-    TextProperty Handle;
-    std::string (*Read)(Row);
-};
-
-// clang-format off
-constexpr NumberField kNumberFields[] = {
-    {prop::FlightPlanGetCreatedBy,           [](Row r) -> double { return static_cast<int32_t>(r.CreatedBy); }, -1},
-    {prop::FlightPlanGetRouteCreatedByIndex, [](Row r) -> double { return r.RouteCreatedBy.Index; }},
-    {prop::FlightPlanType,                   [](Row r) -> double { return r.CreatedBy == Section::MissedApproach; }},
-    {prop::FlightPlanGetIsHold,              [](Row r) -> double { return r.LegKind == HoldKind::ToManualTermination; }},
-    {prop::FlightPlanGetIsPlanPoint,         [](Row) -> double { return 1; }},
-    {prop::FlightPlanStatus,                 [](Row r) -> double { return r.IsActive; }},
-
-    {prop::FlightPlanGetWaypoint1Latitude,   [](Row r) -> double { return r.Position.latitude; }},
-    {prop::FlightPlanGetWaypoint1Longitude,  [](Row r) -> double { return r.Position.longitude; }},
-    {prop::FlightPlanGetInboundCourse,       [](Row r) -> double { return r.InboundCourse.value_or(kUnsetValue); }},
-    {prop::FlightPlanGetOutboundCourse,      [](Row r) -> double { return r.OutboundCourse.value_or(kUnsetValue); }},
-    {prop::FlightPlanGetDistance,            [](Row r) -> double { return r.LegDistance.value_or(kUnsetValue); }},
-    {prop::FlightPlanGetTotalDistance,       [](Row r) -> double { return r.TotalDistance; }},
-    {prop::FlightPlanGetRemainingDistance,   [](Row r) -> double { return r.RemainingDistance; }},
-
-    {prop::FlightPlanAltitude,               [](Row r) -> double { return r.GetAltitude(); }},
-    {prop::FlightPlanAltitudeFLFormat,       [](Row r) -> double { return r.GetFlightLevel(); }},
-    {prop::FlightPlanAltitudeConstraint,     [](Row r) -> double { return static_cast<int32_t>(r.GetAltitudeLimit()); }},
-    {prop::FlightPlanIsAltitudeSet,          [](Row r) -> double { return r.HasAltitude(); }},
-    {prop::FlightPlanIsUserAltitudeSet,      [](Row r) -> double { return r.UserAltitudeSet; }},
-    {prop::FlightPlanIsAltitudeFLFormat,     [](Row r) -> double { return r.IsFlightLevel; }},
-
-    {prop::FlightPlanSpeed,                  [](Row r) -> double { return r.GetSpeed(); }},
-    {prop::FlightPlanSpeedMachFormat,        [](Row r) -> double { return r.GetSpeed(); }},
-    {prop::FlightPlanSpeedDecimalPow,        [](Row r) -> double { return r.SpeedDecimalPow; }},
-    {prop::FlightPlanIsSpeedSet,             [](Row r) -> double { return r.HasSpeed(); }},
-    {prop::FlightPlanIsUserSpeedSet,         [](Row r) -> double { return r.UserSpeedSet; }},
-    {prop::FlightPlanIsSpeedMachFormat,      [](Row r) -> double { return r.IsMach; }},
-};
-
-constexpr TextField kTextFields[] = {
-    {prop::FlightPlanGetWaypoint1Identifier, [](Row r) { return r.Name; }},
-    {prop::FlightPlanGetRouteCreatedByFrom,  [](Row r) { return r.RouteCreatedBy.From; }},
-    {prop::FlightPlanGetRouteCreatedByVia,   [](Row r) { return r.RouteCreatedBy.Via; }},
-    {prop::FlightPlanGetRouteCreatedByTo,    [](Row r) { return r.RouteCreatedBy.To; }},
-    // Gauges show this before the course. No kind of row has one.
-    {prop::FlightPlanGetCoursePrefix,        [](Row) { return std::string(); }},
-};
-// clang-format on
+using Row = FlightPlanWaypoint;
 
 constexpr NumberProperty kTitleDoubles[] = {
     prop::FlightPlanTitleDoubleOne, prop::FlightPlanTitleDoubleTwo,
@@ -84,36 +32,80 @@ struct RowCursor {
 };
 
 void RegisterWaypointGetters(PropertyHandlers& handlers, RowCursor cursor) {
-    for (const NumberField& field : kNumberFields) {
-        handlers.OnGet(field.Handle, [cursor, &field] {
-            const FlightPlanWaypoint* waypoint = cursor.Waypoint();
-            return waypoint ? field.Read(*waypoint) : field.WithoutWaypoint;
+    const auto onGet = [&](auto handle, auto read) {
+        using Value = std::decay_t<std::invoke_result_t<decltype(read), const Row&>>;
+        handlers.OnGet(handle, [cursor, read] {
+            const Row* row = cursor.Waypoint();
+            return row ? std::invoke(read, *row) : Value();
         });
-    }
-    for (const TextField& field : kTextFields) {
-        handlers.OnGet(field.Handle, [cursor, &field] {
-            const FlightPlanWaypoint* waypoint = cursor.Waypoint();
-            return waypoint ? field.Read(*waypoint) : std::string();
-        });
-    }
+    };
+    const auto course = [](const Row& row) { return row.Course.value_or(kUnsetValue); };
+
+    onGet(prop::FlightPlanGetWaypoint1Identifier, &Row::Name);
+    onGet(prop::FlightPlanGetWaypoint1Latitude,
+          [](const Row& row) { return row.Position.latitude; });
+    onGet(prop::FlightPlanGetWaypoint1Longitude,
+          [](const Row& row) { return row.Position.longitude; });
+    onGet(prop::FlightPlanStatus, &Row::IsActive);
+    onGet(prop::FlightPlanType,
+          [](const Row& row) { return row.CreatedBy == Section::MissedApproach; });
+    onGet(prop::FlightPlanGetIsHold,
+          [](const Row& row) { return row.LegKind == HoldKind::ToManualTermination; });
+
+    onGet(prop::FlightPlanGetRouteCreatedByIndex,
+          [](const Row& row) { return row.RouteCreatedBy.Index; });
+    onGet(prop::FlightPlanGetRouteCreatedByFrom,
+          [](const Row& row) { return row.RouteCreatedBy.From; });
+    onGet(prop::FlightPlanGetRouteCreatedByVia,
+          [](const Row& row) { return row.RouteCreatedBy.Via; });
+    onGet(prop::FlightPlanGetRouteCreatedByTo,
+          [](const Row& row) { return row.RouteCreatedBy.To; });
+
+    onGet(prop::FlightPlanGetInboundCourse, course);
+    onGet(prop::FlightPlanGetOutboundCourse, course);
+    onGet(prop::FlightPlanGetDistance,
+          [](const Row& row) { return row.LegDistance.value_or(kUnsetValue); });
+    onGet(prop::FlightPlanGetTotalDistance, &Row::TotalDistance);
+    onGet(prop::FlightPlanGetRemainingDistance, &Row::RemainingDistance);
+
+    onGet(prop::FlightPlanAltitude, &Row::GetAltitude);
+    onGet(prop::FlightPlanAltitudeFLFormat, &Row::GetFlightLevel);
+    onGet(prop::FlightPlanAltitudeConstraint,
+          [](const Row& row) { return static_cast<int32_t>(row.GetAltitudeLimit()); });
+    onGet(prop::FlightPlanIsAltitudeSet, &Row::HasAltitude);
+    onGet(prop::FlightPlanIsUserAltitudeSet, &Row::UserAltitudeSet);
+    onGet(prop::FlightPlanIsAltitudeFLFormat, &Row::IsFlightLevel);
+
+    onGet(prop::FlightPlanSpeed, &Row::GetSpeed);
+    onGet(prop::FlightPlanSpeedMachFormat, &Row::GetSpeed);
+    onGet(prop::FlightPlanSpeedDecimalPow, &Row::SpeedDecimalPow);
+    onGet(prop::FlightPlanIsSpeedSet, &Row::HasSpeed);
+    onGet(prop::FlightPlanIsUserSpeedSet, &Row::UserSpeedSet);
+    onGet(prop::FlightPlanIsSpeedMachFormat, &Row::IsMach);
+
+    handlers.OnGet(prop::FlightPlanGetIsPlanPoint,
+                   [cursor] { return cursor.Waypoint() != nullptr; });
+    handlers.OnGet(prop::FlightPlanGetCreatedBy, [cursor] {
+        const Row* row = cursor.Waypoint();
+        return row ? static_cast<int32_t>(row->CreatedBy) : -1;
+    });
+    // Gauges show this before the course. No kind of row has one.
+    handlers.OnGet(prop::FlightPlanGetCoursePrefix, [] { return std::string(); });
 }
 
 void RegisterWaypointSetters(PropertyHandlers& handlers, RowCursor cursor) {
     const auto onSet = [&](auto handle, auto edit) {
         handlers.OnSet(handle, [cursor, edit](const auto& value) {
-            if (FlightPlanWaypoint* waypoint = cursor.Waypoint()) edit(*waypoint, value);
+            if (Row* row = cursor.Waypoint()) edit(*row, value);
         });
     };
     onSet(prop::FlightPlanSetSpeedAndAltitude,
-          [](FlightPlanWaypoint& row, const std::string& text) { row.ParseSpeedAltitude(text); });
-    onSet(prop::FlightPlanAltitude,
-          [](FlightPlanWaypoint& row, double feet) { row.SetAltitude(ToInt32(feet)); });
-    onSet(prop::FlightPlanSpeed,
-          [](FlightPlanWaypoint& row, double knots) { row.SetSpeed(ToInt32(knots)); });
+          [](Row& row, const std::string& text) { row.ParseSpeedAltitude(text); });
+    onSet(prop::FlightPlanAltitude, [](Row& row, double feet) { row.SetAltitude(ToInt32(feet)); });
+    onSet(prop::FlightPlanSpeed, [](Row& row, double knots) { row.SetSpeed(ToInt32(knots)); });
     onSet(prop::FlightPlanSpeedDecimalPow,
-          [](FlightPlanWaypoint& row, double power) { row.SpeedDecimalPow = ToInt32(power); });
-    onSet(prop::FlightPlanStatus,
-          [](FlightPlanWaypoint& row, double status) { row.IsActive = status != 0; });
+          [](Row& row, double power) { row.SpeedDecimalPow = ToInt32(power); });
+    onSet(prop::FlightPlanStatus, [](Row& row, double status) { row.IsActive = status != 0; });
 }
 
 void RegisterTitle(PropertyHandlers& handlers, RowCursor cursor) {

@@ -16,7 +16,7 @@ TEST_F(GpsCopy, ReplacesThePointsAndActivatesTheNearestLeg) {
     EXPECT_EQ(Host.Gps.ActiveLeg, 2);
     EXPECT_THAT(Column("FlightPlanStatus"), ElementsAre(0, 0, 1));
 
-    Host.MoveAircraft(41.2, -1, 0);
+    Host.MoveAircraft(41.2, 9.9, 0);
     Set("FlightPlanSeekNearest", 1);
     EXPECT_EQ(Host.Gps.ActiveLeg, 1);
     EXPECT_NEAR(Number("FlightPlanRemainingWholeDistance"), kStep, 0.01);

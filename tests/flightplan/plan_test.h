@@ -24,6 +24,7 @@ protected:
     void SetDestination() { SetAirport("FlightPlanSetEndFromAirport", "XDST"); }
 
     void SetApproach() {
+        Set("ProcedureDisableAutoFilter", 1);
         Set("ApproachNamesByAirportEnterChar", "XDST");
         Set("ApproachSelectedNameFromApproachNamesByAirport", 0);
     }

@@ -31,7 +31,7 @@ TEST_F(LegElement, CarriesTheLegsLimitsAndKind) {
     EXPECT_EQ(first.ProcedureAltitude, 50000);
     EXPECT_EQ(first.AltitudeConstraint, AltitudeLimit::AtOrBelow);
     EXPECT_EQ(first.ProcedureSpeed, 230);
-    EXPECT_EQ(first.InboundCourse, 45);
+    EXPECT_EQ(first.Course, 45);
 
     const FlightPlanWaypoint& second = Rows[1].Waypoint.value();
     EXPECT_FALSE(second.HasAltitude() || second.HasSpeed() || Rows[1].Image);
