@@ -12,22 +12,28 @@ namespace {
 struct Airway {
     std::string Name;
     std::vector<Fix> Fixes;
+
+    int Segments() const { return static_cast<int>(Fixes.size()) - 1; }
+
+    void Extend(const Fix& fix) {
+        if (Fixes.empty() || fix.Position != Fixes.back().Position) Fixes.push_back(fix);
+    }
 };
 
-constexpr int kSegmentsPerTrunkAirway = 14;
+constexpr int kStepsPerTrunkAirway = 14;
 
 std::vector<Airway> TrunkAirways(Atlas& atlas) {
     // The first and last three steps are left to the SID and the STAR.
-    constexpr double kSteps = std::size(kTrunkAirways) * kSegmentsPerTrunkAirway + 6;
+    constexpr double kSteps = std::size(kTrunkAirways) * kStepsPerTrunkAirway + 6;
     std::vector<Airway> airways;
     int firstStep = 3;
     for (const char* name : kTrunkAirways) {
         Airway& airway = airways.emplace_back(Airway{.Name = name});
-        for (int step = firstStep; step <= firstStep + kSegmentsPerTrunkAirway; ++step) {
-            airway.Fixes.push_back(atlas.EnrouteFixNear(PointLatLon::Interpolate(
+        for (int step = firstStep; step <= firstStep + kStepsPerTrunkAirway; ++step) {
+            airway.Extend(atlas.EnrouteFixNear(PointLatLon::Interpolate(
                 step / kSteps, kDepartureHub.Position, kArrivalHub.Position)));
         }
-        firstStep += kSegmentsPerTrunkAirway;
+        firstStep += kStepsPerTrunkAirway;
     }
     return airways;
 }
@@ -39,11 +45,8 @@ Airway RandomAirway(int segments, Atlas& atlas, Dice& dice) {
     airway.Name += std::to_string(dice.Between(1, 999));
     PointLatLon position = atlas.RandomPlace().Position;
     double course = dice.Uniform(0, 360);
-    while (std::ssize(airway.Fixes) <= segments) {
-        const Fix fix = atlas.EnrouteFixNear(position);
-        if (airway.Fixes.empty() || fix.Position != airway.Fixes.back().Position) {
-            airway.Fixes.push_back(fix);
-        }
+    while (airway.Segments() < segments) {
+        airway.Extend(atlas.EnrouteFixNear(position));
         course += dice.Uniform(-15, 15);
         position = PointLatLon::FromBearingDistance(position, course, dice.Uniform(15, 45));
     }
@@ -51,7 +54,7 @@ Airway RandomAirway(int segments, Atlas& atlas, Dice& dice) {
 }
 
 std::string AirwayLines(const Airway& airway) {
-    std::string text = Line("A", airway.Name, static_cast<int>(airway.Fixes.size()) - 1);
+    std::string text = Line("A", airway.Name, airway.Segments());
     for (size_t i = 1; i < airway.Fixes.size(); ++i) {
         const Fix& from = airway.Fixes[i - 1];
         const Fix& to = airway.Fixes[i];
@@ -68,7 +71,10 @@ std::string AirwayLines(const Airway& airway) {
 std::string AirwaysFile(int airways, int segments, Atlas& atlas, Dice& dice) {
     std::vector<Airway> oneWay = TrunkAirways(atlas);
     const int trunks = static_cast<int>(oneWay.size());
-    const int otherSegments = segments / 2 - trunks * kSegmentsPerTrunkAirway;
+    int otherSegments = segments / 2;
+    for (const Airway& trunk : oneWay) {
+        otherSegments -= trunk.Segments();
+    }
     for (const int length : SharesByRank(otherSegments, airways / 2 - trunks, 200)) {
         oneWay.push_back(RandomAirway(length, atlas, dice));
     }
