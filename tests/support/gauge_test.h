@@ -7,12 +7,8 @@
 
 #include "simhost/gauge.h"
 #include "simhost/navdata_folder.h"
+#include "tests/support/linked_module.h"
 #include "tests/support/scratch_folder.h"
-
-// The module that this test program is linked with.
-inline GaugeModule LinkedModule() {
-    return {.Start = DLLStart, .Stop = DLLStop, .Panels = &Panels};
-}
 
 // Plotwell started in an empty folder, with an aircraft loaded and one gauge on its panel.
 class GaugeTest : public testing::Test {
