@@ -26,7 +26,6 @@ void AddAnAirway(Gauge& gauge) {
     gauge.Set("RouteListVia", 0);
     gauge.Set("RouteListEnd", gauge.Number("RouteGetListEndNumber") - 1);
     gauge.Set("RouteListApply", -1);
-    gauge.Set("RouteSetCurrentRoute", -1);
 }
 
 }  // namespace
