@@ -2,6 +2,8 @@
 
 #include "navdb/schema.h"
 #include "navdb/table_writer.h"
+#include "navdb/visit_rows.h"
+#include "properties/diagnostics.h"
 
 namespace {
 
@@ -26,12 +28,18 @@ void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle) {
     writer.Flush();
 }
 
-std::optional<double> ReadCycleStamp(SqliteConnection& connection) {
+std::optional<double> ReadCycleStamp(SqliteConnection& connection, Diagnostics& diagnostics) {
+    constexpr char kNewestFirst[] =
+        "SELECT CompositeCycle FROM AiracCycleInformation ORDER BY CompositeCycle DESC;";
     if (!connection.TableExists(kTable)) return std::nullopt;
-    SqlStatement newest = connection.Prepare(
-        "SELECT CompositeCycle FROM AiracCycleInformation ORDER BY CompositeCycle DESC;",
-        "Error on select: ");
-    return newest.Step() ? std::optional(newest.Row().Real()) : std::nullopt;
+    diagnostics.PrintLog(kNewestFirst);
+    SqlStatement statement = connection.Prepare(kNewestFirst, "Error on select: ");
+    std::optional<double> stamp;
+    VisitRows(statement, diagnostics, [&](SqlRow& row) {
+        stamp = row.Real();
+        return false;
+    });
+    return stamp;
 }
 
 void RemoveCycleStamp(SqliteConnection& connection) {

@@ -6,11 +6,12 @@
 
 #include "navdb/cycle_info.h"
 
+class Diagnostics;
 class SqliteConnection;
 
 void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle);
 
 // The composite cycle.
-std::optional<double> ReadCycleStamp(SqliteConnection& connection);
+std::optional<double> ReadCycleStamp(SqliteConnection& connection, Diagnostics& diagnostics);
 
 void RemoveCycleStamp(SqliteConnection& connection);

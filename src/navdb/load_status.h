@@ -23,6 +23,7 @@ public:
           stopMutex_(stopMutex) {}
 
     const std::stop_token& StopToken() const { return stop_; }
+    Diagnostics& Log() const { return diagnostics_; }
 
     // Runs the action wholly before a stop, or not at all. The host's thread may wait for it, so it
     // must be brief.

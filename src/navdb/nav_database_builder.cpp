@@ -51,7 +51,7 @@ std::optional<double> NavDatabaseBuilder::StoredCycle() {
     try {
         SqliteConnection connection = Connect("OFF");
         connection.InterruptOn(status_.StopToken());
-        const std::optional<double> stamp = ReadCycleStamp(connection);
+        const std::optional<double> stamp = ReadCycleStamp(connection, status_.Log());
         if (!stamp || !HasDamagedPages(connection, file_, status_.StopToken())) return stamp;
         status_.Report("Error on loading navigraph", "plotwell.db is damaged");
     } catch (const SqlError& error) {

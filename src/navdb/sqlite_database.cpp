@@ -1,6 +1,7 @@
 #include "navdb/sqlite_database.h"
 
 #include "navdb/cycle_stamp.h"
+#include "navdb/visit_rows.h"
 #include "properties/diagnostics.h"
 
 void SqliteDatabase::Open(SqliteConnection connection) {
@@ -16,24 +17,17 @@ void SqliteDatabase::Close() {
 
 bool SqliteDatabase::ExecuteSelect(std::string_view sql, SqlParameters parameters,
                                    const std::function<bool(SqlRow&)>& visit) {
-    const bool logging = diagnostics_.IsLogging();
-    if (logging) diagnostics_.PrintLog(std::string(sql) + ";");
+    if (diagnostics_.IsLogging()) diagnostics_.PrintLog(std::string(sql) + ";");
     if (!IsReady()) return false;
     try {
         StatementCache::node_type entry = TakeStatement(sql);
-        SqlStatement& statement = entry.mapped();
-        statement.Bind(parameters);
-        if (logging) LogColumns(statement);
-        while (statement.Step()) {
-            if (logging) LogRow(statement);
-            if (SqlRow row = statement.Row(); !visit(row)) break;
-        }
-        statement.Reset();
+        entry.mapped().Bind(parameters);
+        VisitRows(entry.mapped(), diagnostics_, visit);
         statements_.insert(std::move(entry));
         return true;
     } catch (const SqlError& error) {
-        diagnostics_.Report("Error on select: ", error.what());
         if (error.MeansDamage()) CondemnFile();
+        diagnostics_.Report("Error on select: ", error.what());
         return false;
     }
 }
@@ -45,21 +39,6 @@ SqliteDatabase::StatementCache::node_type SqliteDatabase::TakeStatement(std::str
         found = statements_.emplace(sql, connection_->Prepare(sql)).first;
     }
     return statements_.extract(found);
-}
-
-void SqliteDatabase::LogColumns(const SqlStatement& statement) {
-    diagnostics_.PrintLog("columns:");
-    for (int column = 0; column < statement.ColumnCount(); ++column) {
-        diagnostics_.PrintLog(statement.ColumnName(column));
-    }
-    diagnostics_.PrintLog("rows: ");
-}
-
-void SqliteDatabase::LogRow(const SqlStatement& statement) {
-    for (int column = 0; column < statement.ColumnCount(); ++column) {
-        SqlRow cell = statement.Row().Skip(column);
-        if (!cell.IsNull()) diagnostics_.PrintLog(cell.Text());
-    }
 }
 
 // Without its cycle the file is built anew at the next start. Until then the flight goes on with

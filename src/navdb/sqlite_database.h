@@ -69,8 +69,6 @@ private:
     using StatementCache = std::map<std::string, SqlStatement, std::less<>>;
 
     StatementCache::node_type TakeStatement(std::string_view sql);
-    void LogColumns(const SqlStatement& statement);
-    void LogRow(const SqlStatement& statement);
     void CondemnFile();
 
     Diagnostics& diagnostics_;
