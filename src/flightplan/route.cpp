@@ -1,8 +1,9 @@
 #include "flightplan/route.h"
 
 const RouteSegment* LastRouteSegment(const std::vector<Route>& routes) {
-    for (auto route = routes.rbegin(); route != routes.rend(); ++route) {
-        if (!route->Segments.empty()) return &route->Segments.back();
+    const RouteSegment* last = nullptr;
+    for (const Route& route : routes) {
+        if (!route.Segments.empty()) last = &route.Segments.back();
     }
-    return nullptr;
+    return last;
 }

@@ -46,13 +46,13 @@ void RegisterRouteProperties(PropertyHandlers& handlers, PropertyRegistry& regis
         return GetAtOrEmpty(route().Segments, registry.GetIndex(prop::RouteSegmentsIndex));
     };
     handlers.OnGet(prop::RouteGetSegmentWaypoint1Identifier,
-                   [=] { return segment().Waypoint1.Identifier; });
+                   [=] { return FitToTextBuffer(segment().Waypoint1.Identifier); });
     handlers.OnGet(prop::RouteGetSegmentWaypoint1Latitude,
                    [=] { return segment().Waypoint1.Position.latitude; });
     handlers.OnGet(prop::RouteGetSegmentWaypoint1Longitude,
                    [=] { return segment().Waypoint1.Position.longitude; });
     handlers.OnGet(prop::RouteGetSegmentWaypoint2Identifier,
-                   [=] { return segment().Waypoint2.Identifier; });
+                   [=] { return FitToTextBuffer(segment().Waypoint2.Identifier); });
     handlers.OnGet(prop::RouteGetSegmentWaypoint2Latitude,
                    [=] { return segment().Waypoint2.Position.latitude; });
     handlers.OnGet(prop::RouteGetSegmentWaypoint2Longitude,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "navdb/point_rows.h"
 #include "navdb/prefix_search.h"
@@ -62,14 +63,16 @@ auto SelectNearest(SqliteDatabase& database, const std::string& columns, const s
         database.Select(std::string("SELECT ") + kRoughDistance + fromSquare,
                         {south, north, west, east, latitude, longitude}, &SqlRow::Real);
     if (distances.empty()) return Records();
-    const auto last = distances.begin() + std::min<size_t>(query.Limit, distances.size() - 1);
+    const bool cut = query.Limit > 0 && std::cmp_less(query.Limit, distances.size());
+    const auto last = cut ? distances.begin() + query.Limit - 1 : distances.end() - 1;
     std::ranges::nth_element(distances, last);
     const double reach = *last + kRoundingAllowance;
 
-    return database.Select("SELECT " + columns + " FROM " + table + " WHERE Id IN (SELECT Id" +
-                               fromSquare + " AND " + kRoughDistance +
-                               " <= ?7)"
-                               " ORDER BY abs(Latitude - ?5) + abs(Longitude - ?6) LIMIT ?8",
+    const std::string withinReach = "SELECT Id" + fromSquare + " AND " + kRoughDistance + " <= ?7";
+    const std::string sql = "SELECT " + columns + " FROM " + table + " WHERE Id IN (" +
+                            withinReach +
+                            ") ORDER BY abs(Latitude - ?5) + abs(Longitude - ?6) LIMIT ?8";
+    return database.Select(sql,
                            {std::max(south, latitude - reach), std::min(north, latitude + reach),
                             std::max(west, longitude - reach), std::min(east, longitude + reach),
                             latitude, longitude, reach, query.Limit},
