@@ -130,12 +130,12 @@ void ApproachPicker::ChooseByName(const std::string& name) {
 
 // The start of the missed approach stays with the legs, whatever is listed or chosen afterwards.
 void ApproachPicker::BuildFinalLegs() {
-    const ApproachSelection& final = approach_.Final;
-    LegList legs = ComputeApproachLegs(ProcedureType::FinalApproach, final.ProcedureId);
+    const ApproachSelection& chosen = approach_.Final;
+    LegList legs = ComputeApproachLegs(ProcedureType::FinalApproach, chosen.ProcedureId);
     if (IsManual()) {
-        approach_.PreviewMapFixIndex = MapFixIndexInPreview(legs, final.MapFixIndex);
+        approach_.PreviewMapFixIndex = MapFixIndexInPreview(legs, chosen.MapFixIndex);
     } else {
-        plan_.Sources.MapFixIndex = final.MapFixIndex;
+        plan_.Sources.MapFixIndex = chosen.MapFixIndex;
     }
     OfferLegs(std::move(legs), approach_.FinalPreview, plan_.Sources.FinalApproachLegs);
 }
@@ -167,19 +167,19 @@ void ApproachPicker::DropLegs() {
 
 void ApproachPicker::Apply() {
     PlanSources& sources = plan_.Sources;
-    const LegList& transition = approach_.TransitionPreview.Legs;
-    const LegList& final = approach_.FinalPreview.Legs;
+    const LegList& transitionLegs = approach_.TransitionPreview.Legs;
+    const LegList& finalLegs = approach_.FinalPreview.Legs;
     const bool applied =
-        sources.ApproachTransitionLegs == transition && sources.FinalApproachLegs == final;
-    if (applied && !(transition.empty() && final.empty())) return;
+        sources.ApproachTransitionLegs == transitionLegs && sources.FinalApproachLegs == finalLegs;
+    if (applied && !(transitionLegs.empty() && finalLegs.empty())) return;
 
     if (AdoptTemporalAirport()) {
         ForgetApplied();
         starPicker_.ForgetApplied();
         starPicker_.ForgetTemporal();
     }
-    sources.ApproachTransitionLegs = transition;
-    sources.FinalApproachLegs = final;
+    sources.ApproachTransitionLegs = transitionLegs;
+    sources.FinalApproachLegs = finalLegs;
     sources.MapFixIndex = approach_.PreviewMapFixIndex;
     FinishApply();
 }

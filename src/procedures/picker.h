@@ -64,13 +64,16 @@ protected:
            PickerState& state);
     ~Picker() = default;
 
-    // The family's commands. ListNames needs HasAirport(), and Apply manual mode.
+    // The family's commands. ListNames runs only when there is an airport, and Apply only in
+    // manual mode.
     virtual void ListNames() = 0;
     virtual void ChooseByName(const std::string& name) = 0;
     virtual void Apply() = 0;
     virtual void ClearTemporal() = 0;
     virtual void ClearApplied() = 0;
     virtual void OnTemporalAirportSet() {}
+
+    // A gauge reads the applied names from these properties, but what was written is kept too.
     virtual void ClearWrittenNames() { registry_.Set(family_.SelectedName, ""); }
 
     // Any text written to the trigger fills the list, given an airport, and is then wiped.

@@ -20,14 +20,44 @@ struct PreviewProperties {
     NumberProperty AccumulatedDistance;
 };
 
-#define PREVIEW_PROPERTIES(family)                                                                 \
-    PreviewProperties {                                                                            \
-        prop::family##PreviewIndex, prop::family##PreviewNumber, prop::family##PreviewCurrentName, \
-            prop::family##PreviewCurrentHasCoordinates, prop::family##PreviewCurrentLatitude,      \
-            prop::family##PreviewCurrentLongitude, prop::family##PreviewCurrentHasTurn,            \
-            prop::family##PreviewCurrentTurn, prop::family##PreviewCurrentDistance,                \
-            prop::family##PreviewCurrentAccumulatedDistance                                        \
-    }
+constexpr PreviewProperties kSidPreview = {
+    .Index = prop::SidPreviewIndex,
+    .Number = prop::SidPreviewNumber,
+    .Name = prop::SidPreviewCurrentName,
+    .HasCoordinates = prop::SidPreviewCurrentHasCoordinates,
+    .Latitude = prop::SidPreviewCurrentLatitude,
+    .Longitude = prop::SidPreviewCurrentLongitude,
+    .HasTurn = prop::SidPreviewCurrentHasTurn,
+    .Turn = prop::SidPreviewCurrentTurn,
+    .Distance = prop::SidPreviewCurrentDistance,
+    .AccumulatedDistance = prop::SidPreviewCurrentAccumulatedDistance,
+};
+
+constexpr PreviewProperties kStarPreview = {
+    .Index = prop::StarPreviewIndex,
+    .Number = prop::StarPreviewNumber,
+    .Name = prop::StarPreviewCurrentName,
+    .HasCoordinates = prop::StarPreviewCurrentHasCoordinates,
+    .Latitude = prop::StarPreviewCurrentLatitude,
+    .Longitude = prop::StarPreviewCurrentLongitude,
+    .HasTurn = prop::StarPreviewCurrentHasTurn,
+    .Turn = prop::StarPreviewCurrentTurn,
+    .Distance = prop::StarPreviewCurrentDistance,
+    .AccumulatedDistance = prop::StarPreviewCurrentAccumulatedDistance,
+};
+
+constexpr PreviewProperties kApproachPreview = {
+    .Index = prop::ApproachPreviewIndex,
+    .Number = prop::ApproachPreviewNumber,
+    .Name = prop::ApproachPreviewCurrentName,
+    .HasCoordinates = prop::ApproachPreviewCurrentHasCoordinates,
+    .Latitude = prop::ApproachPreviewCurrentLatitude,
+    .Longitude = prop::ApproachPreviewCurrentLongitude,
+    .HasTurn = prop::ApproachPreviewCurrentHasTurn,
+    .Turn = prop::ApproachPreviewCurrentTurn,
+    .Distance = prop::ApproachPreviewCurrentDistance,
+    .AccumulatedDistance = prop::ApproachPreviewCurrentAccumulatedDistance,
+};
 
 // As it stands, it is the answer for an index outside the preview.
 struct PreviewRow {
@@ -92,7 +122,7 @@ void RegisterPreview(PropertyHandlers& handlers, const PropertyRegistry& registr
 
 void RegisterPreviewProperties(PropertyHandlers& handlers, const PropertyRegistry& registry,
                                const SelectionState& selection) {
-    RegisterPreview(handlers, registry, PREVIEW_PROPERTIES(Sid), selection.Sid.Preview);
-    RegisterPreview(handlers, registry, PREVIEW_PROPERTIES(Star), selection.Star.Preview);
-    RegisterPreview(handlers, registry, PREVIEW_PROPERTIES(Approach), selection.Approach);
+    RegisterPreview(handlers, registry, kSidPreview, selection.Sid.Preview);
+    RegisterPreview(handlers, registry, kStarPreview, selection.Star.Preview);
+    RegisterPreview(handlers, registry, kApproachPreview, selection.Approach);
 }

@@ -11,8 +11,8 @@ std::optional<SectionStart> EndOf(const LegList& legs) {
     const auto last = std::find_if(legs.rbegin(), legs.rend(),
                                    [](const auto& leg) { return leg->GetPoint().has_value(); });
     if (last == legs.rend()) return std::nullopt;
-    const double altitude = ClampAltitude((*last)->FirstAltitude);
-    return SectionStart{(*last)->GetPoint(), altitude};
+    return SectionStart{(*last)->GetPoint(),
+                        static_cast<double>(ClampAltitude((*last)->FirstAltitude))};
 }
 
 std::optional<SectionStart> EndOf(const std::vector<Route>& routes) {
@@ -25,8 +25,7 @@ std::optional<SectionStart> EndOf(const std::vector<Route>& routes) {
 
 SectionStart StartAtAirport(const Airport& airport) {
     if (airport.Identifier.empty()) return {};
-    const double altitude = ClampAltitude(airport.Elevation);
-    return {airport.Position, altitude};
+    return {airport.Position, static_cast<double>(ClampAltitude(airport.Elevation))};
 }
 
 SectionStart GetSectionStartPoint(const PlanSources& sources, Section section) {

@@ -16,6 +16,7 @@ public:
     void FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach);
 
 private:
+    bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
     std::string RunwayFilter() const;
     void ChooseForRunway(const std::string& name, const std::string& runway);
     void ForgetStaleRunwayName(ProcedureNames& names);
@@ -27,7 +28,6 @@ private:
     LegList ComputePartLegs(const Airport& airport) const override;
     void Apply() override;
     void OnTemporalAirportSet() override;
-    bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
 
     StarState& star_;
     ApproachState& approach_;
