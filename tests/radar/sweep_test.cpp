@@ -143,9 +143,9 @@ TEST_F(SweepTest, ShowsCountersInDebugMode) {
                         FieldsAre(0xFFFFFF00, 2, LineJoin::Miter), CanvasRect{5, 10, 255, 199})),
                     testing::VariantWith<RecordedFill>(
                         FieldsAre(0xFF00FF00, CanvasRect{5.5, 186.25, 300, 24})),
-                    testing::VariantWith<RecordedText>(
-                        FieldsAre(0xFFFF6633, "M:0 U:3 D:1 U:1 S:0 E:1 X:0", "Arial", 12,
-                                  CanvasRect{5.5, 186.25}, TextAlignment::TopLeft, testing::IsFalse()))));
+                    testing::VariantWith<RecordedText>(FieldsAre(
+                        0xFFFF6633, "M:0 U:3 D:1 U:1 S:0 E:1 X:0", "Arial", 12,
+                        CanvasRect{5.5, 186.25}, TextAlignment::TopLeft, testing::IsFalse()))));
 }
 
 TEST_F(SweepTest, SurvivesAnyNumberFromTheGauge) {
