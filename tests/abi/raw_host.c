@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
     int properties = 1; /* "navigraph" */
     CHECK(table = fopen(argv[2], "r"));
     for (; NextLine(); ++properties) {
+        /* Some reads change other properties, so each gets an aircraft of its own. */
+        RELEASE(aircraft);
+        aircraft = SLOT(panel, 4, void*, uint32_t)(panel, 0);
         CheckProperty(gauge);
     }
     CHECK(properties == 491);
