@@ -173,8 +173,8 @@ std::string LegWriter::ProcedureTurn(const Fix& goal) {
     course_ = airfield_.Course(airfield_.Position, goal.Position);
     const double limit = std::round(DistanceNm(position_, goal.Position)) + 3;
     const double firstTurn = WholeCourse(course_ - Clockwise(turn, 45));
-    const std::string columns = Fields(lastFix_.Identifier, lastFix_.Position, turn,
-                                       lastFix_.Identifier, firstTurn, limit, Course(), "03");
+    std::string columns = Fields(lastFix_.Identifier, lastFix_.Position, turn, lastFix_.Identifier,
+                                 firstTurn, limit, Course(), "03");
     Advance(limit);
     return columns;
 }

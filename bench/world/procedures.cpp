@@ -211,7 +211,7 @@ Fix ProcedureWriter::OnFinal(const RunwayEnd& runway, const char* prefix, double
 
 // Left of the final course, right of it, then further round on either side.
 Fix ProcedureWriter::InitialApproachFix(const RunwayEnd& runway, int ordinal) {
-    const double offset = (ordinal % 2 == 0 ? 1 : -1) * (45 + ordinal / 2 * 35);
+    const int offset = (ordinal % 2 == 0 ? 1 : -1) * (45 + ordinal / 2 * 35);
     return legs_.FixWithin(kSharingNm,
                            airfield_.Move(runway.Threshold, runway.Heading + 180 + offset, 18));
 }
