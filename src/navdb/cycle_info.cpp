@@ -24,7 +24,7 @@ void TakeDate(Fields& dates, std::string& date) {
 }  // namespace
 
 CycleInfo ReadCycleInfo(const std::string& root) {
-    NavDataFile file(root, "cycle_info.txt");
+    NavDataFile file(NavDataPath(root, "cycle_info.txt"));
     if (file.HasFailed())
         throw LoadFailure{kCycleFileMissing, kTitle, "Error opening cycle_info.txt"};
     CycleInfo info;

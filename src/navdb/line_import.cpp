@@ -2,6 +2,7 @@
 
 #include "navdb/import_tables.h"
 #include "navdb/navdata_file.h"
+#include "navdb/procedure_folder.h"
 #include "navdb/procedure_import.h"
 
 namespace {
@@ -18,13 +19,13 @@ PointLatLon ImportPosition(PositionWriter& positions, Fields& fields) {
     return at;
 }
 
-void ImportAirport(ImportTables& tables, Fields fields, const std::string& root) {
+void ImportAirport(ImportTables& tables, Fields fields, const ProcedureFolder& procedures) {
     const std::string_view identifier = fields.Text();
     const std::string_view name = fields.Text();
     const PointLatLon at = ImportPosition(tables.AirportPosition, fields);
     tables.Airport.Append({"A", identifier, name, at.latitude, at.longitude, fields.Int(),
                            fields.Int(), fields.Int(), fields.Int()});
-    ImportProcedures(tables, root, identifier);
+    if (const auto* file = procedures.FindFile(identifier)) ImportProcedures(tables, *file);
 }
 
 void ImportRunway(ImportTables& tables, Fields fields) {
@@ -58,8 +59,9 @@ void ImportSegment(ImportTables& tables, Fields fields) {
 
 }  // namespace
 
-void ImportAirportLine(ImportTables& tables, std::string_view line, const std::string& root) {
-    if (line.starts_with('A')) ImportAirport(tables, FieldsAfterKind(line), root);
+void ImportAirportLine(ImportTables& tables, std::string_view line,
+                       const ProcedureFolder& procedures) {
+    if (line.starts_with('A')) ImportAirport(tables, FieldsAfterKind(line), procedures);
     if (line.starts_with('R')) ImportRunway(tables, FieldsAfterKind(line));
 }
 

@@ -2,13 +2,14 @@
 // over, and the fields that a short one lacks are empty or 0.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 class ImportTables;
+class ProcedureFolder;
 
-// An airport, with all of its procedure file below `root`, or a runway of the last airport.
-void ImportAirportLine(ImportTables& tables, std::string_view line, const std::string& root);
+// An airport, with all of its procedure file, or a runway of the last airport.
+void ImportAirportLine(ImportTables& tables, std::string_view line,
+                       const ProcedureFolder& procedures);
 
 void ImportNavaidLine(ImportTables& tables, std::string_view line);
 void ImportWaypointLine(ImportTables& tables, std::string_view line);

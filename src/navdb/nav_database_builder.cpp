@@ -139,7 +139,7 @@ int32_t NavDatabaseBuilder::CheckCycle() {
 
 void NavDatabaseBuilder::StartNewFile() {
     RemoveIfPossible(file_);
-    build_ = std::make_unique<Build>(Connect("FULL"));
+    build_ = std::make_unique<Build>(Connect("FULL"), root_);
     build_->Connection.InterruptOn(status_.StopToken());
     // For a file that could not be removed. It must lose its stamp before it loses anything else.
     InTransaction(RemoveCycleStamp);
@@ -148,7 +148,7 @@ void NavDatabaseBuilder::StartNewFile() {
 
 void NavDatabaseBuilder::OpenTextFile(DataFile file) {
     dataFile_ = file;
-    textFile_ = std::make_unique<NavDataFile>(root_, FileName(file));
+    textFile_ = std::make_unique<NavDataFile>(NavDataPath(root_, FileName(file)));
 }
 
 // True when it stopped at the limit, which empty lines do not count towards.
@@ -168,7 +168,7 @@ bool NavDatabaseBuilder::ImportLines(int64_t limit) {
 
 void NavDatabaseBuilder::ImportLine(std::string_view line) {
     switch (dataFile_) {
-        case DataFile::Airports: return ImportAirportLine(build_->Tables, line, root_);
+        case DataFile::Airports: return ImportAirportLine(build_->Tables, line, build_->Procedures);
         case DataFile::Navaids: return ImportNavaidLine(build_->Tables, line);
         case DataFile::Waypoints: return ImportWaypointLine(build_->Tables, line);
         case DataFile::Airways: return ImportAirwayLine(build_->Tables, line);

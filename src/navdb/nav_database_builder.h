@@ -10,12 +10,13 @@
 #include "navdb/import_tables.h"
 #include "navdb/load_status.h"
 #include "navdb/navdata_file.h"
+#include "navdb/procedure_folder.h"
 
 // Brings the plotwell.db of one directory up to the cycle of the NavData files below `root`. The
 // work is cut into steps whose numbers are also the percentages that the gauges show.
 class NavDatabaseBuilder {
 public:
-    // The directory is in UTF-8.
+    // Both paths are in UTF-8.
     NavDatabaseBuilder(std::string root, const std::string& directory, LoadStatus& status,
                        CycleInUse& cycleInUse);
 
@@ -47,10 +48,12 @@ private:
 
     // What lives from the first write to the last.
     struct Build {
-        explicit Build(SqliteConnection connection) : Connection(std::move(connection)) {}
+        Build(SqliteConnection connection, const std::string& root)
+            : Connection(std::move(connection)), Procedures(root) {}
 
         SqliteConnection Connection;
         ImportTables Tables{Connection};
+        ProcedureFolder Procedures;
     };
 
     std::string root_;

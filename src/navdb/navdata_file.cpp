@@ -1,15 +1,20 @@
 #include "navdb/navdata_file.h"
 
+#include "platform/utf8_path.h"
+
 namespace {
 
 constexpr size_t kStreamBufferSize = 16384;  // the default on Windows is 512 bytes
 
 }  // namespace
 
-NavDataFile::NavDataFile(const std::string& root, const std::string& name)
-    : streamBuffer_(kStreamBufferSize) {
+std::filesystem::path NavDataPath(const std::string& root, const std::string& name) {
+    return Utf8Path(root + "/Navigraph/NavData/" + name);
+}
+
+NavDataFile::NavDataFile(const std::filesystem::path& path) : streamBuffer_(kStreamBufferSize) {
     stream_.rdbuf()->pubsetbuf(streamBuffer_.data(), kStreamBufferSize);
-    stream_.open(root + "/Navigraph/NavData/" + name, std::ios::binary);
+    stream_.open(path, std::ios::binary);
 }
 
 std::optional<std::string_view> NavDataFile::ReadLine() {

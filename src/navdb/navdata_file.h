@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,10 +10,13 @@
 
 #include "platform/numbers.h"
 
-// One of the text files below a NavData root, read line by line.
+// A file or a folder of the NavData below `root`.
+std::filesystem::path NavDataPath(const std::string& root, const std::string& name);
+
+// One of the text files, read line by line.
 class NavDataFile {
 public:
-    NavDataFile(const std::string& root, const std::string& name);
+    explicit NavDataFile(const std::filesystem::path& path);
 
     // True when the file could not be opened, or broke off before its end.
     bool HasFailed() const { return !stream_.is_open() || stream_.bad(); }

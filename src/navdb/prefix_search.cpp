@@ -6,23 +6,16 @@
 #include <utility>
 
 #include "navdb/sqlite_database.h"
+#include "platform/ascii.h"
 
 namespace {
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // The first spelling of `prefix`, which is in upper case, that sorts after a value that shares only
 // its first `shared` characters.
 std::optional<std::string> NextSpelling(const std::string& prefix, const std::string& value,
                                         size_t shared) {
     for (size_t at = shared + 1; at-- > 0;) {
-        for (const char c : {prefix[at], Lower(prefix[at])}) {
+        for (const char c : {prefix[at], ToLower(prefix[at])}) {
             if (std::char_traits<char>::lt(value[at], c)) {
                 return value.substr(0, at) + c + prefix.substr(at + 1);
             }
@@ -33,13 +26,11 @@ std::optional<std::string> NextSpelling(const std::string& prefix, const std::st
 
 // What comes before the first wildcard, in upper case.
 std::string LiteralPrefix(std::string_view typed) {
-    std::string prefix(typed.substr(0, typed.find_first_of("%_")));
-    std::ranges::transform(prefix, prefix.begin(), Upper);
-    return prefix;
+    return UpperCased(std::string(typed.substr(0, typed.find_first_of("%_"))));
 }
 
 size_t SharedLength(const std::string& prefix, const std::string& value) {
-    return std::ranges::mismatch(prefix, value, {}, {}, Upper).in1 - prefix.begin();
+    return std::ranges::mismatch(prefix, value, {}, {}, ToUpper).in1 - prefix.begin();
 }
 
 std::string SelectValuesFrom(IndexedColumn column) {

@@ -9,12 +9,6 @@ namespace {
 // By ProcedureType.
 constexpr std::array<std::string_view, 4> kHeaderWords = {"SID", "STAR", "APPTR", "FINAL"};
 
-// An identifier must not lead out of the procedure folder.
-bool IsFileName(std::string_view identifier) {
-    return identifier.find_first_of("/\\:") == std::string_view::npos &&
-           identifier.find("..") == std::string_view::npos;
-}
-
 SqlValue ReadField(Fields& fields, std::string LegDetails::*) {
     return fields.Text();
 }
@@ -83,9 +77,8 @@ private:
 
 }  // namespace
 
-void ImportProcedures(ImportTables& tables, const std::string& root, std::string_view identifier) {
-    if (!IsFileName(identifier)) return;
-    NavDataFile file(root, "PROC/" + std::string(identifier) + ".txt");
+void ImportProcedures(ImportTables& tables, const std::filesystem::path& path) {
+    NavDataFile file(path);
     ProcedureReader reader(tables);
     while (const std::optional<std::string_view> line = file.ReadLine()) {
         reader.ImportLine(*line);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <filesystem>
 
 class ImportTables;
 
-// Imports the procedure file of the airport that was added last, if it has one.
-void ImportProcedures(ImportTables& tables, const std::string& root, std::string_view identifier);
+// Imports the procedure file of the airport that was added last.
+void ImportProcedures(ImportTables& tables, const std::filesystem::path& path);

@@ -79,7 +79,7 @@ TEST_F(ImportTest, CountsProceduresAndLegsOnAcrossAirports) {
           "ca,1,82\nXX,1\nSIDE,1\n\n"
           "FINAL,I08L,08L,I,3\n"
           "HF,ALPHA,45.5,-21.5,2,ONE,178,05.4,358,60,1,4000,0,1,210,0,3,0,1\n");
-    Write("PROC/XTWO.txt",
+    Write("PROC/xtwo.TXT",
           "CA,0,10\n"
           "STAR,TWO1B,ALL,5\nAPPTR,I26,26,BRAVO\nSID,TWO1A,26,1\n"
           "CA,0,20");
