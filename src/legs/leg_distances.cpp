@@ -5,9 +5,19 @@
 
 #include "geo/geodesy.h"
 
+namespace {
+
+// These end where they began, yet they have to be flown.
+bool IsReversal(const WaypointType& leg) {
+    return leg.Code == LegCode::HF || leg.Code == LegCode::HA || leg.Code == LegCode::HM ||
+           leg.Code == LegCode::PI;
+}
+
+}  // namespace
+
 LegList RemoveDuplicateLegs(LegList legs) {
     const auto repeats = [](const auto& kept, const auto& leg) {
-        return leg->GetPoint() && leg->GetPoint() == kept->GetPoint() &&
+        return !IsReversal(*leg) && leg->GetPoint() && leg->GetPoint() == kept->GetPoint() &&
                leg->GetLabel() == kept->GetLabel() && leg->FirstAltitude == kept->FirstAltitude &&
                leg->FirstSpeed == kept->FirstSpeed;
     };

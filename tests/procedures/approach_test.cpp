@@ -58,6 +58,14 @@ TEST_F(ApproachTest, NorDoesARepeatedLegThatThePreviewLeavesOut) {
     EXPECT_EQ(Rows(Section::MissedApproach), "AWAY");
 }
 
+TEST_F(ApproachTest, AHoldAtTheFixBeforeItIsNoRepeatedLeg) {
+    Arrive("XBRN");
+    SetManual();
+    ChooseApproach("I06");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(Section::MissedApproach), "(700) CORVO CORVO");
+}
+
 // The legs lie along a meridian, where a tenth of a degree is 6.01 NM.
 TEST_F(ApproachTest, ThePreviewJoinsTheTransitionAndTheFinalApproach) {
     LoadWithProcedures(
