@@ -4,6 +4,7 @@
 
 #include "flightplan/section.h"
 #include "tests/support/gauge_test.h"
+#include "tests/support/procedure_sweep.h"
 
 // Plotwell with the sample region loaded, worked as its departure and arrival pages would.
 class SelectionTest : public GaugeTest {
@@ -18,13 +19,8 @@ protected:
         Load();
     }
 
-    // Fills a slot of the airport's own name, and writes that name to the property.
     void SetAirport(const std::string& property, const std::string& airport) {
-        Set("IcaoSearchStartCursor", "A");
-        Set("IcaoSearchEnterChar", airport);
-        Set("AirportHelperCurrentName", airport);
-        Set("AirportHelperSetFromIcaoSearch", 0);
-        Set(property, airport);
+        ::SetAirport(*MainGauge, property, airport);
     }
     void Depart(const std::string& airport) {
         SetAirport("FlightPlanSetStartFromAirport", airport);
@@ -102,9 +98,10 @@ protected:
     }
 
     // Whether the plan is rebuilt when the property is written.
-    bool Rebuilds(const std::string& property) {
+    template <typename Value = double>
+    bool Rebuilds(const std::string& property, Value value = 1) {
         Set("FlightPlanUpdateCallback", 0);
-        Set(property, 1);
+        Set(property, value);
         return Number("FlightPlanUpdateCallback") == 1;
     }
 };
