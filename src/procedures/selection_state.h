@@ -28,6 +28,7 @@ struct PickerState {
 
 // The SID or STAR that was last chosen, and those of its parts that are to be flown.
 struct ChosenParts {
+    int32_t AirportId = 0;
     std::string IdCode;
     ProcedurePart Transition;
     ProcedurePart CommonRoute;

@@ -85,8 +85,13 @@ void StarPicker::ChooseForRunway(const std::string& name, const std::string& run
     }
     TakeProcedure(name, runway);
     ForgetStaleRunwayName(Names());
-    // Without either part, the legs wait for a transition or a runway to be chosen.
-    if (star_.Parts.CommonRoute || (!runway.empty() && star_.Parts.RunwayTransition)) BuildLegs();
+
+    // Without either part the legs wait for a transition or a runway to be chosen, but those of the
+    // last choice must not stay under the new name.
+    const ChosenParts& parts = star_.Parts;
+    const bool hasPart = parts.CommonRoute || (!runway.empty() && parts.RunwayTransition);
+    const LegList& lastLegs = IsManual() ? star_.Preview.Legs : AppliedLegs();
+    if (hasPart || !lastLegs.empty()) BuildLegs();
 }
 
 void StarPicker::ForgetStaleRunwayName(ProcedureNames& names) {
@@ -104,7 +109,10 @@ LegList StarPicker::ComputePartLegs(const Airport& airport) const {
 void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach) {
     ChosenParts& parts = star_.Parts;
     const std::string name = parts.IdCode;
-    if (name.empty()) return;
+    // A STAR of runway parts alone is followed only when it is the plan's, not a previewed one.
+    if (name.empty() || !(parts.CommonRoute || parts.Transition || name == star_.Applied.Name)) {
+        return;
+    }
     const ProcedurePart runwayPart =
         FindRunwayPart(database_, ProcedureType::Star, airportId, name, runway);
 
@@ -120,7 +128,7 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
     if (IsAutoFilterOff()) return;
 
     // An approach to another airport says nothing about the runway at this one.
-    if (!IsRunwayMode() && (runwayPart || parts.RunwayTransition.AirportId == airportId)) {
+    if (!IsRunwayMode() && parts.AirportId == airportId) {
         parts.RunwayTransition = runwayPart;
         ForgetStaleRunwayName(star_.Applied);
     }

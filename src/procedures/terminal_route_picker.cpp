@@ -22,7 +22,11 @@ TerminalRoutePicker::TerminalRoutePicker(PropertyHandlers& handlers,
     });
     handlers.OnSet(route.ChooseTransition, [this](double index) {
         const ProcedurePart* row = GetAtOrNull(state_.TransitionList, ToIndex(index));
-        if (row) state_.Parts.IdCode = row->IdCode;
+        if (row) {
+            // The list outlives the choice that filled it.
+            state_.Parts.AirportId = row->AirportId;
+            state_.Parts.IdCode = row->IdCode;
+        }
         ChoosePart(row, &ChosenParts::Transition, &ProcedureNames::Transition);
     });
 }
@@ -46,6 +50,7 @@ void TerminalRoutePicker::ChooseByName(const std::string& name) {
 void TerminalRoutePicker::TakeProcedure(const std::string& name, const std::string& runway) {
     const int32_t airportId = SelectionAirport().Id;
     ChosenParts& parts = state_.Parts;
+    parts.AirportId = airportId;
     Names().Name = parts.IdCode = name;
 
     for (ProcedurePart* part : {&parts.Transition, &parts.RunwayTransition}) {

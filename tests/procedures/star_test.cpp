@@ -26,6 +26,47 @@ TEST_F(StarTest, AnotherStarKeepsNoPartOfTheLast) {
     EXPECT_EQ(Rows(Section::Star), "");
 }
 
+TEST_F(StarTest, AStarWithoutACommonRouteHasNoLegsUntilItsRunwayIsKnown) {
+    LoadWithProcedures(
+        "STAR,WEST1,ALL,2\n"
+        "IF,WEST,44.8,-20.9, ,0,0,0,0,0,0,0,0,0,0\n"
+        "STAR,EAST1,30,2\n"
+        "IF,EAST,44.8,-20.1, ,0,0,0,0,0,0,0,0,0,0\n"
+        "FINAL,R30,30,R,1\n"
+        "IF,RW30,44.84,-20.4, ,0,0,0,0,0,0,0,0,0,0\n");
+    Arrive("XALM");
+    EXPECT_FALSE(Rebuilds("StarSelectedCurrentName", "EAST1"));
+    Set("StarSelectedCurrentName", "WEST1");
+    Set("StarSelectedCurrentName", "EAST1");
+    EXPECT_EQ(Rows(Section::Star), "");
+    ChooseApproach("R30");
+    EXPECT_EQ(Rows(Section::Star), "EAST");
+
+    // Previewed only, it stays out of the plan.
+    Arrive("XALM");
+    Set("StarSelectedCurrentName", "WEST1");
+    Set("StarManualMode", 1);
+    Set("StarSelectedCurrentName", "WEST1");
+    Set("StarSelectedCurrentName", "EAST1");
+    EXPECT_EQ(Listed("StarPreview"), "");
+    ChooseApproach("R30");
+    EXPECT_EQ(Rows(Section::Star), "WEST");
+}
+
+TEST_F(StarTest, ItTakesNoRunwayTransitionFromItsNamesakeAtAnotherAirport) {
+    LoadWithProcedures(
+        "STAR,ORSUN2,30,6\n"
+        "IF,EAST,44.8,-20.1, ,0,0,0,0,0,0,0,0,0,0\n"
+        "FINAL,R30,30,R,0\n");
+    Arrive("XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    Set("ApproachManualMode", 1);
+    SetAirport("ApproachSetAirportTo", "XALM");
+    ChooseApproach("R30");
+    Depart("XALD");
+    EXPECT_EQ(Rows(Section::Star), "ORSUN LUMEK");
+}
+
 TEST_F(StarTest, TheApproachNarrowsTheNamesAndListingThemTakesTheLegs) {
     ChooseApproach("I06");
     ChooseOrsun();
