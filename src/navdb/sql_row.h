@@ -37,6 +37,7 @@ private:
     void ReadField(double& field) { field = Real(); }
     void ReadField(std::string& field) { field = Text(); }
     void ReadField(PointLatLon& field) { field = Position(); }
+    void ReadField(bool& field) { field = Int() > 0; }
     template <typename Integral>
     void ReadField(Integral& field) {
         field = static_cast<Integral>(Int());

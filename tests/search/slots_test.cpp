@@ -38,7 +38,7 @@ protected:
         InstallNavData(PROJECT_ROOT "/examples/navdata");
         WriteFile(folder / "airports.txt", "A,ABC,FIELD,1.5,2.5,30,4000,5000,6000\n");
         WriteFile(folder / "navaids.txt",
-                  "ABC,BEACON,333.5,0,0,25,3.5,4.5,50,??,1\n"
+                  "ABC,BEACON,333.5,0,-1,25,3.5,4.5,50,??,1\n"
                   "ABC,STATION,115.1,1,1,130,5.5,6.5,70,ED,0\n");
         WriteFile(folder / "waypoints.txt", "ABC,7.5,8.5,LF\n");
         Load();
