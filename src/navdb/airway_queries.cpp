@@ -1,7 +1,5 @@
 #include "navdb/airway_queries.h"
 
-#include <sqlite3.h>
-
 #include "navdb/prefix_search.h"
 #include "navdb/sqlite_database.h"
 
@@ -99,12 +97,10 @@ std::optional<std::string> CompleteEndFix(SqliteDatabase& database, std::string_
 
 std::optional<std::string> CompleteEndFixOnAirway(SqliteDatabase& database, std::string_view airway,
                                                   std::string_view start, std::string_view typed) {
-    const std::string pattern = std::string(typed) + "%";
     std::optional<std::string> first;
     const auto consider = [&](SqlRow& row) {
         const std::string fix = row.Text();
-        const bool matches = sqlite3_strlike(pattern.c_str(), fix.c_str(), 0) == 0;
-        if (matches && (!first || fix < *first)) first = fix;
+        if (HasPrefix(fix, typed) && (!first || fix < *first)) first = fix;
     };
     for (const AirwaySegment& leaving : FindSegmentsLeaving(database, start)) {
         if (leaving.RouteIdentifier != airway) continue;

@@ -41,11 +41,13 @@ std::string SelectValuesFrom(IndexedColumn column) {
 
 }  // namespace
 
-std::optional<std::string> FindFirstWithPrefix(
-    SqliteDatabase& database, IndexedColumn column, std::string_view typed,
-    const std::function<bool(const std::string&)>& accept) {
+bool HasPrefix(const std::string& value, std::string_view typed) {
+    return sqlite3_strlike((std::string(typed) + "%").c_str(), value.c_str(), 0) == 0;
+}
+
+std::optional<std::string> FindFirstWithPrefix(SqliteDatabase& database, IndexedColumn column,
+                                               std::string_view typed) {
     const std::string sql = SelectValuesFrom(column);
-    const std::string pattern = std::string(typed) + "%";
     const std::string prefix = LiteralPrefix(typed);
 
     std::optional<std::string> found;
@@ -57,8 +59,7 @@ std::optional<std::string> FindFirstWithPrefix(
             next = NextSpelling(prefix, value, shared);
             return false;
         }
-        if (sqlite3_strlike(pattern.c_str(), value.c_str(), 0) != 0) return true;
-        if (!accept || accept(value)) found = std::move(value);
+        if (HasPrefix(value, typed)) found = std::move(value);
         return !found;
     };
     while (next) {

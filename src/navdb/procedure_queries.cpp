@@ -2,8 +2,6 @@
 // AirportId ascends with id: an airport's procedures are one range of ids, which bisection finds.
 #include "navdb/procedure_queries.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <span>
 #include <unordered_set>
@@ -190,7 +188,6 @@ std::vector<ProcedureSelection> FindApproachTransitions(SqliteDatabase& database
 // one does both. In a file sorted by identifier that is the first leap.
 std::optional<std::string> FindAirportWithProcedure(SqliteDatabase& database, ProcedureType type,
                                                     std::string_view typed) {
-    const std::string pattern = std::string(typed) + "%";
     const std::vector<std::string> spellings =
         FindSpellings(database, {"Airport", "Identifier"}, typed);
     int32_t first = 0;
@@ -202,9 +199,7 @@ std::optional<std::string> FindAirportWithProcedure(SqliteDatabase& database, Pr
                 return CommonPoint{row.Int(), row.Text()};
             });
         if (!served || served->Id < *match) break;
-        if (sqlite3_strlike(pattern.c_str(), served->Identifier.c_str(), 0) == 0) {
-            return served->Identifier;
-        }
+        if (HasPrefix(served->Identifier, typed)) return served->Identifier;
         first = served->Id + 1;
     }
     return std::nullopt;

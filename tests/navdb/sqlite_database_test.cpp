@@ -70,13 +70,9 @@ TEST_F(SqliteDatabaseTest, PrefixSearchAgreesWithLike) {
         for (const std::string& second : pieces) {
             for (const std::string& third : pieces) {
                 const std::string typed = first + second + third;
-                std::vector<std::string> offered;
-                FindFirstWithPrefix(Database, {"Fix", "Name"}, typed, [&](const std::string& name) {
-                    offered.push_back(name);
-                    return false;
-                });
-                EXPECT_EQ(offered, Texts("SELECT Name FROM Fix WHERE Name LIKE ? ORDER BY Name",
-                                         {typed + "%"}))
+                EXPECT_EQ(FindFirstWithPrefix(Database, {"Fix", "Name"}, typed),
+                          Database.SelectFirst("SELECT Name FROM Fix WHERE Name LIKE ? ORDER BY 1",
+                                               {typed + "%"}, &SqlRow::Text))
                     << typed;
             }
         }
