@@ -4,10 +4,7 @@
 
 namespace {
 
-#define LEG_COLUMN(name)          \
-    constexpr LegColumn k##name { \
-#name, &LegDetails::name  \
-    }
+#define LEG_COLUMN(name) constexpr LegColumn k##name = {#name, &LegDetails::name}
 LEG_COLUMN(ArcCenter);
 LEG_COLUMN(Course);
 LEG_COLUMN(Distance);

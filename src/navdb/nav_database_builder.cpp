@@ -95,11 +95,7 @@ int32_t NavDatabaseBuilder::RunStep(int32_t step) {
         case 84: OpenTextFile(DataFile::Airways); return Proceed(85, "Creating ATS Data");
         case 85: ImportLines(); return Proceed(90, "Creating ATS Data");
         case 90: CloseTextFile(); return Proceed(92, "Creating Cycle Information");
-        case 92:
-            // What lacks a file is served, but built again at the next start.
-            if (allFilesRead_)
-                InTransaction([&](SqliteConnection& to) { WriteCycleStamp(to, cycle_); });
-            return Proceed(94, "Finishing Loading");
+        case 92: StampIfComplete(); return Proceed(94, "Finishing Loading");
         case 94:
             build_.reset();
             cycleInUse_.Set(cycle_);
@@ -190,6 +186,12 @@ void NavDatabaseBuilder::CloseTextFile() {
         build_->Tables.WritePositions(dataFile_);
         CreateIndexes(connection, dataFile_);
     });
+}
+
+// A database that lacks a file is served, but built again at the next start.
+void NavDatabaseBuilder::StampIfComplete() {
+    if (!allFilesRead_) return;
+    InTransaction([&](SqliteConnection& connection) { WriteCycleStamp(connection, cycle_); });
 }
 
 SqliteConnection NavDatabaseBuilder::Connect(const char* synchronous) const {

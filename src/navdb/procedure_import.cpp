@@ -43,6 +43,8 @@ public:
 private:
     void ImportHeader(Fields& fields) {
         row_ = {fields.Text(), fields.Text()};  // the name, and a runway or a transition
+        // A SID or a STAR goes on with its segment type, a transition with its fix, and a final
+        // approach with its type letter and the index of its missed approach point.
         if (type_ >= ProcedureType::ApproachTransition) row_.emplace_back(fields.Text());
         if (type_ != ProcedureType::ApproachTransition) row_.emplace_back(fields.Int());
         const int32_t id = tables_.Of(type_).Append(row_);
@@ -61,10 +63,10 @@ private:
         TableWriter& details = tables_.Of(table.Code);
         tables_.WaypointType.Append({
             static_cast<int32_t>(type_), tables_.Of(type_).LastId(),
-            static_cast<int32_t>(table.Code), details.LastId() + 1, fields.Int(), fields.Int(),
-            fields.Int(),                              // altitude constraint
-            fields.Int(), fields.Int(), fields.Int(),  // speed constraint
-            fields.Int(), fields.Int()                 // special fix, overfly
+            static_cast<int32_t>(table.Code), details.LastId() + 1,  // where its details will be
+            fields.Int(), fields.Int(), fields.Int(),                // altitude constraint
+            fields.Int(), fields.Int(), fields.Int(),                // speed constraint
+            fields.Int(), fields.Int()                               // special fix, overfly
         });
         if (isHold) row_.emplace_back(fields.Int());
         details.Append(row_);

@@ -50,8 +50,8 @@ std::vector<Table> DataTables() {
         {"Procedure", "id INTEGER,AirportId INTEGER,ProcedureType INTEGER,ProcedureId INTEGER",
          kAirportKey},
         {"Sid",
-         "SidId INTEGER,SidIdCode VARCHAR(10),TransitionRunwayID VARCHAR(3),SidSegmentType "
-         "INTEGER"},
+         "SidId INTEGER,SidIdCode VARCHAR(10),TransitionRunwayID VARCHAR(3),"
+         "SidSegmentType INTEGER"},
         {"Star",
          "StarId INTEGER,StarIdCode VARCHAR(10),TransitionRunwayID VARCHAR(3),"
          "StarSegmentType INTEGER"},
@@ -137,8 +137,8 @@ void DropTables(SqliteConnection& connection) {
 
 void CreateIndexes(SqliteConnection& connection, DataFile file) {
     for (const Index& index : kIndexes) {
-        if (index.File == file)
-            connection.Exec(std::string("CREATE INDEX ") + index.Definition + ";");
+        if (index.File != file) continue;
+        connection.Exec(std::string("CREATE INDEX ") + index.Definition + ";");
     }
 }
 
