@@ -25,8 +25,9 @@ void TakeDate(Fields& dates, std::string& date) {
 
 CycleInfo ReadCycleInfo(const std::string& root) {
     NavDataFile file(NavDataPath(root, "cycle_info.txt"));
-    if (file.HasFailed())
+    if (file.HasFailed()) {
         throw LoadFailure{kCycleFileMissing, kTitle, "Error opening cycle_info.txt"};
+    }
     CycleInfo info;
 
     const std::string_view cycleLine = file.ReadLine().value_or("");
