@@ -46,8 +46,11 @@ StarPicker::StarPicker(PropertyHandlers& handlers, const SelectionContext& conte
                {{prop::StarRunwayCurrentName, &ProcedurePart::TransitionRunwayID}}) {
     handlers.OnSet(prop::FlightPlanSetStarFromStarRunwayIndex, [this](double index) {
         if (!IsRunwayMode()) return;
-        ChoosePart(GetAtOrNull(star_.RunwayList, ToIndex(index)), &ChosenParts::RunwayTransition,
-                   &ProcedureNames::Runway);
+        const ProcedurePart* row = GetAtOrNull(star_.RunwayList, ToIndex(index));
+        // A STAR chosen outside runway mode leaves the list of the one before.
+        const std::string& chosen = star_.Parts.IdCode;
+        if (row && !chosen.empty() && row->IdCode != chosen) return;
+        ChoosePart(row, &ChosenParts::RunwayTransition, &ProcedureNames::Runway);
     });
 }
 

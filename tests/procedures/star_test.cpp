@@ -125,6 +125,12 @@ TEST_F(StarTest, InRunwayModeThePilotChoosesTheRunwayAndItNarrowsTheApproaches) 
 
     Set("StarUseRunwayMode", 0);
     EXPECT_FALSE(Rebuilds("FlightPlanSetStarFromStarRunwayIndex"));
+
+    ChooseOrsun();
+    Set("StarUseRunwayMode", 1);
+    const std::string rows = Rows(Section::Star);
+    ChooseStarRunway("24");  // the list is still that of HLM1
+    EXPECT_EQ(Rows(Section::Star), rows);
 }
 
 TEST_F(StarTest, ApplyingItAtAnotherAirportMovesTheDestinationAndDropsTheApproach) {
