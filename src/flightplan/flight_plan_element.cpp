@@ -17,8 +17,10 @@ bool FlightPlanElement::HoldsGpsNumber(int32_t number) const {
 
 FlightPlanElement MakeFixRow(FlightPlanWaypoint waypoint) {
     FlightPlanElement row;
-    row.Image = DrawImage{.Name = waypoint.Name, .Position = waypoint.Position};
-    row.Path = DrawPath{.Points = {waypoint.Position}};
+    if (waypoint.Position.IsOnGlobe()) {
+        row.Image = DrawImage{.Name = waypoint.Name, .Position = waypoint.Position};
+        row.Path = DrawPath{.Points = {waypoint.Position}};
+    }
     row.Waypoint = std::move(waypoint);
     return row;
 }

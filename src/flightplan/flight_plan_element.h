@@ -37,4 +37,5 @@ struct FlightPlanElement {
 };
 
 // The row of a fix that is flown to in a straight line: a labelled icon and a path of one point.
+// A fix that a gauge or a damaged file has put off the globe is listed, but not drawn or flown.
 FlightPlanElement MakeFixRow(FlightPlanWaypoint waypoint);

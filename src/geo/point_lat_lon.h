@@ -12,6 +12,9 @@ struct PointLatLon {
     bool operator==(const PointLatLon&) const = default;
     bool IsFinite() const { return std::isfinite(latitude) && std::isfinite(longitude); }
 
+    // Longitudes may be counted from -180 or from 0.
+    bool IsOnGlobe() const { return std::abs(latitude) <= 90 && std::abs(longitude) <= 360; }
+
     // Where a great circle from `start` ends.
     static PointLatLon FromBearingDistance(PointLatLon start, double trueCourse, double distance);
     static PointLatLon FromCourseDistance(PointLatLon start, double course, double distance,
