@@ -20,6 +20,11 @@ double Square(double value) {
     return value * value;
 }
 
+// The short way round, which may be across the antimeridian.
+double DegreesEast(PointLatLon from, PointLatLon to) {
+    return std::remainder(to.longitude - from.longitude, 360);
+}
+
 // Rounding carries the argument past 1 for points very close together.
 double Acos(double value) {
     return std::acos(std::clamp(value, -1.0, 1.0));
@@ -96,7 +101,7 @@ double CentralAngle(PointLatLon from, PointLatLon to) {
 
 double FlatBearing(PointLatLon from, PointLatLon to) {
     const double backwards =
-        atan2(Radians(from.longitude - to.longitude), Radians(from.latitude - to.latitude));
+        atan2(Radians(DegreesEast(to, from)), Radians(from.latitude - to.latitude));
     return backwards * kDegreesPerRadian + 180;
 }
 
@@ -164,12 +169,12 @@ std::optional<PointLatLon> RadialIntersectionMagnetic(Radial first, Radial secon
 double CrossTrackDistanceNm(PointLatLon start, PointLatLon end, PointLatLon point) {
     if (start == end) return DistanceNm(point, start);
     const double north = end.latitude - start.latitude;
-    const double east = end.longitude - start.longitude;
-    if ((point.longitude - end.longitude) * east + (point.latitude - end.latitude) * north > 0) {
+    const double east = DegreesEast(start, end);
+    if (DegreesEast(end, point) * east + (point.latitude - end.latitude) * north > 0) {
         return DistanceNm(end, point);
     }
     const double pointNorth = point.latitude - start.latitude;
-    const double pointEast = point.longitude - start.longitude;
+    const double pointEast = DegreesEast(start, point);
     if (north * pointNorth + east * pointEast < 0) return DistanceNm(start, point);
     return std::abs((pointEast * north - east * pointNorth) / DistanceNm(start, end) *
                     kEarthRadiusNm);

@@ -61,6 +61,13 @@ TEST(Geodesy, CrossTrackDistanceFallsBackToTheEnds) {
     EXPECT_NEAR(CrossTrackDistanceNm({0, 0}, {0, 1}, {0.5, 0.5}), 0.5 * 57.29578, 1e-4);
 }
 
+TEST(Geodesy, FlatMeasuresReachAcrossTheAntimeridian) {
+    EXPECT_NEAR(FlatBearing({0, 179.5}, {1, -179.5}), 45, 1e-6);
+    for (const double longitude : {179.5, -179.5}) {
+        EXPECT_NEAR(CrossTrackDistanceNm({0, 179}, {0, -179}, {0.1, longitude}), 5.72958, 1e-4);
+    }
+}
+
 TEST(Projection, TurnsWithTheHeadingAndWrapsAtTheAntimeridian) {
     const auto project = [](PointLatLon reference, PointLatLon point, double heading, double zoom) {
         const auto [x, y] =
