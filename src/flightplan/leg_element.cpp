@@ -68,8 +68,9 @@ FlightPlanElement BuildLegElement(Section section, const LegList& legs, size_t i
 
     FlightPlanElement row;
     if (figure.HasIcon()) row.Image = DrawImage{waypoint.Name, waypoint.Position};
-    if (!figure.Path().empty())
+    if (!figure.Path().empty()) {
         row.Path = DrawPath{figure.Path(), section == Section::MissedApproach};
+    }
     if (debugMode) {
         for (const ConstructionPoint& point : figure.Marks()) {
             row.DebugDrawables.push_back(ToDrawable(point));

@@ -43,8 +43,9 @@ void WTCourseFromAFixToAnAltitude::Connect(const LegNeighbours& neighbours,
         neighbours.Previous ? neighbours.Previous->FirstAltitude : context.AirportElevation();
     SetPoint(context.Project(outbound.Origin, outbound.Course,
                              context.ClimbDistance(fromAltitude, FirstAltitude)));
-    if (const auto arrival = neighbours.Arrival())
+    if (const auto arrival = neighbours.Arrival()) {
         intercept_ = context.Intersect(*arrival, outbound);
+    }
 }
 
 void WTCourseFromAFixToAnAltitude::Trace(LegFigure& figure) const {

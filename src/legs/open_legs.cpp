@@ -42,8 +42,13 @@ void WTHeadingToAManualTermination::Connect(const LegNeighbours& neighbours,
         SetPoint(neighbours.Start.Position ? neighbours.Start.Position : Fix());
         return;
     }
+    const std::optional<PointLatLon> previous = neighbours.PreviousPoint();
+    if (!previous) {
+        SetPoint(neighbours.LastKnown);
+        return;
+    }
     const LegSettings& settings = context.Settings();
-    SetPoint(context.Project(neighbours.LastKnown, Details.Heading, settings.VectorLength));
+    SetPoint(context.Project(*previous, Details.Heading, settings.VectorLength));
     const std::optional<PointLatLon> point = GetPoint();
     const std::optional<PointLatLon> next = neighbours.NextPoint();
     if (point && next) SetCourse(MagneticCourse(*point, *next, settings.Magnetic));

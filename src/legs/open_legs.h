@@ -37,6 +37,7 @@ private:
 };
 
 // Radar vectors: a short stub on the heading, after which the course is that to the next leg.
+// Without a previous point there is no stub, and the heading stays.
 class WTHeadingToAManualTermination final : public WaypointType {
 public:
     WTHeadingToAManualTermination(const LegRecord& record, const LegContext&);

@@ -141,6 +141,10 @@ TEST_F(BadData, LegsThatNeedAPreviousOneAreReportedWhenFirst) {
         Reports,
         ElementsAre("ERROR on VR second pass, prev waypoint without coordinates / direction"));
 
+    Compute({AnyLeg(VR, "VOR", true), AnyLeg(VM, "VOR", true), Arriving({-2, 3}, 90)});
+    EXPECT_THAT(Path(1), ElementsAre(kChartOrigin));
+    EXPECT_EQ(Legs[1]->GetCourse(), 60);
+
     Compute({AnyLeg(VI, "VOR", true)});
     EXPECT_FALSE(Rows[0].Path || Rows[0].Image);
     EXPECT_EQ(Rows[0].Waypoint->Position, kChartOrigin);

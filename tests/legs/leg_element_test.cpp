@@ -10,8 +10,9 @@ using LegElement = LegTest;
 std::vector<std::string> DebugLabels(const FlightPlanElement& row) {
     std::vector<std::string> labels;
     for (const DebugDrawable& drawable : row.DebugDrawables) {
-        if (const auto* point = std::get_if<DrawDebugPoint>(&drawable))
+        if (const auto* point = std::get_if<DrawDebugPoint>(&drawable)) {
             labels.push_back(point->Name);
+        }
     }
     return labels;
 }
