@@ -1,5 +1,6 @@
 #include "flightplan/plan_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -70,9 +71,12 @@ bool FliesCircuit(const FlightPlanElement& row) {
 }
 
 bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
-    if (!kept.Waypoint || !row.Waypoint || FliesCircuit(row)) return false;
+    if (!kept.Waypoint || !row.Waypoint) return false;
     const FlightPlanWaypoint& first = *kept.Waypoint;
     const FlightPlanWaypoint& second = *row.Waypoint;
+    const bool flownAlike =
+        second.LegKind == first.LegKind && std::ranges::equal(row.Points(), kept.Points());
+    if (FliesCircuit(row) && !flownAlike) return false;
     return second.LegDistance == 0.0 && second.Name == first.Name &&
            second.GetAltitude() == first.GetAltitude() && second.GetSpeed() == first.GetSpeed();
 }

@@ -60,7 +60,8 @@ void RegisterEdits(PropertyHandlers& handlers, PropertyRegistry& registry,
                    FlightPlanManager& manager, const NamedSlots& slots) {
     handlers.OnSet(prop::FlightPlanAddFromFromCommonPoint, [&](const std::string& slot) {
         const CommonPoint* point = slots.FindCommonPoint(slot);
-        if (!point) return;
+        // A cleared slot holds a nameless point at 0, 0, which nobody means to fly to.
+        if (!point || point->Identifier.empty()) return;
         manager.InsertWaypoint(
             MakeFixRow(MakeWaypoint(Section::User, point->Identifier, point->Position, registry)),
             registry.GetIndex(prop::FlightPlanAddIndex));

@@ -10,6 +10,7 @@ namespace {
 constexpr double kFeetAboveAirport = 100;
 constexpr size_t kMaxRouteTextLength = 15;
 
+// Gauges know an overlong text by two marks, one from the segment and one from the row.
 std::string FitToRouteText(const std::string& text) {
     return text.size() > kMaxRouteTextLength ? "Buffer: Buferr: " + text : text;
 }

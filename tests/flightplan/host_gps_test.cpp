@@ -71,3 +71,10 @@ TEST_F(GpsCopy, EndsWithTheAircraft) {
     Set("FlightPlanAddTitle", 0);  // from a gauge that has outlived its aircraft
     EXPECT_EQ(Host.Gps.Points.size(), 4);
 }
+
+TEST_F(GpsCopy, GetsNoPointFromAClearedSlot) {
+    Insert("A");
+    Set("CommonPointHelperClear", "fix");
+    Set("FlightPlanAddFromFromCommonPoint", "fix");
+    EXPECT_EQ(Host.Gps.Points, (std::vector<HostPosition>{{40.5, 10}}));
+}

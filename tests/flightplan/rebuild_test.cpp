@@ -24,7 +24,8 @@ protected:
 
 TEST_F(Rebuild, JoinsTheSectionsWithEachSharedFixOnce) {
     PlanGateToGate();
-    // The second M is the hold, which is kept although it repeats the fix and its altitude.
+    // The second M is the hold, which is kept although it repeats the fix and its altitude. The
+    // data has that hold twice.
     EXPECT_EQ(Rows(), "XDEP A B C D E F G H RW36 M M");
     EXPECT_THAT(Column("FlightPlanGetCreatedBy"), ElementsAre(0, 1, 1, 2, 2, 3, 3, 3, 3, 5, 7, 7));
     EXPECT_THAT(Column("FlightPlanType"), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1));
