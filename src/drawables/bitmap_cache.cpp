@@ -5,6 +5,7 @@
 
 namespace {
 
+// The ids count in decimal digits, so some in between have no resource.
 constexpr int32_t kFirstIconId = 0x1001;
 constexpr int32_t kLastIconId = 0x1025;
 
@@ -15,6 +16,11 @@ SharedBitmap MakeTransparentCopy(Bitmap bitmap) {
 
 }  // namespace
 
+SharedBitmap LoadBitmapFromFile(const std::string& path) {
+    std::optional<Bitmap> bitmap = LoadBitmapFile(path);
+    return bitmap ? MakeTransparentCopy(std::move(*bitmap)) : nullptr;
+}
+
 BitmapCache::BitmapCache() {
     for (int32_t id = kFirstIconId; id <= kLastIconId; ++id) {
         if (std::optional<Bitmap> bitmap = LoadBitmapResource(id)) {
@@ -23,11 +29,11 @@ BitmapCache::BitmapCache() {
     }
 }
 
-void BitmapCache::LoadBitmapFromFile(const std::string& path) {
-    if (std::optional<Bitmap> bitmap = LoadBitmapFile(path)) {
-        files_[path] = MakeTransparentCopy(std::move(*bitmap));
+void BitmapCache::StoreBitmap(const std::string& name, SharedBitmap bitmap) {
+    if (bitmap) {
+        files_[name] = std::move(bitmap);
     } else {
-        files_.erase(path);
+        files_.erase(name);
     }
 }
 
@@ -36,7 +42,7 @@ SharedBitmap BitmapCache::GetIcon(Icon icon) const {
     return found == icons_.end() ? nullptr : found->second;
 }
 
-SharedBitmap BitmapCache::FindBitmap(std::string_view path, Icon fallback) const {
-    const auto found = files_.find(path);
+SharedBitmap BitmapCache::FindBitmap(std::string_view name, Icon fallback) const {
+    const auto found = files_.find(name);
     return found == files_.end() ? GetIcon(fallback) : found->second;
 }

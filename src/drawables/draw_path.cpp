@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kMinStepNm = 1;
+constexpr double kMinStepNm = 1;  // bounds the work, as the step comes from a gauge
 constexpr float kStepMarkRadius = 5;
 
 void MarkStep(const MapView& view, const Pen& pen, MapPlace place) {

@@ -6,6 +6,7 @@ void RegisterMapProperties(PropertyHandlers& handlers, PropertyRegistry& registr
         refresh.Request();
         registry.Set(prop::ForceUpdateMapPoints, 0);
     });
-    handlers.OnSet(prop::LoadBmpFromPath,
-                   [&bitmaps](const std::string& path) { bitmaps.LoadBitmapFromFile(path); });
+    handlers.OnSet(prop::LoadBmpFromPath, [&bitmaps](const std::string& path) {
+        bitmaps.StoreBitmap(path, LoadBitmapFromFile(path));
+    });
 }

@@ -140,7 +140,7 @@ TEST_F(Painter, PlanLiesOnTopAndEachPartCanBeHidden) {
 
 TEST_F(Painter, RowShowsTheGaugesIconForItsStateOrElseItsOwn) {
     const std::string file = PROJECT_ROOT "/tests/map/beacon.bmp";
-    Bitmaps.LoadBitmapFromFile(file);
+    Bitmaps.StoreBitmap(file, LoadBitmapFromFile(file));
     AddRow("A").Waypoint->IsActive = true;
     AddRow("B");
     AddRow("C", Section::MissedApproach).Waypoint->IsActive = true;

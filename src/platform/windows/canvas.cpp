@@ -72,7 +72,8 @@ public:
         const std::wstring text = Widen(block.Text);
         const LoadedFont& font = fonts_.Get(block.Face);
         Gdiplus::RectF layout = ToGdiPlus(block.Layout);
-        // Wine would leave a centred outline at the top of its layout, so we move the layout.
+        // Wine leaves an outline at the top of its layout whatever the format says. Asking for the
+        // top and moving the layout centres it there and on Windows alike.
         const bool centred = block.Alignment == TextAlignment::Centre;
         if (centred) layout.Y += (layout.Height - font.OutlineHeight()) / 2;
 

@@ -1,5 +1,7 @@
 #include "platform/windows/gdi_plus_fonts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kMaxFonts = 16;
