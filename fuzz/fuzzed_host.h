@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "simhost/linked_module.h"
 #include "simhost/simulator.h"
-#include "tests/support/linked_module.h"
 #include "tests/support/scratch_folder.h"
 
 // Plotwell started in an empty folder, once for all the inputs of a fuzzer.

@@ -40,8 +40,7 @@ const Name* Find(const std::vector<Name>& names, const std::string& text) {
 class Run {
 public:
     explicit Run(Simulator& host) : host_(host) {
-        LoadAircraft();
-        LoadNavData(host_, *gauge_);
+        LoadAircraftAndNavData();
         gauge_->Set("DebugMode", 0);  // the switches outlast the last input's aircraft
         gauge_->Set("DebugLogFlightPlan", 0);
         host_.MoveAircraft(45, -21, 120);
@@ -61,7 +60,7 @@ public:
         if (verb == "gauge") gauge_.emplace(host_);  // the element outlives its gauge
         if (verb == "element") map_.reset();
         if (verb == "aircraft") LoadAircraft();  // and its aircraft
-        if (verb == "load") AwaitLoad();
+        if (verb == "load") LoadAircraftAndNavData();
     }
 
 private:
@@ -77,7 +76,7 @@ private:
     }
 
     // A gauge can overwrite the status, so only a new aircraft's is sure to tell the end.
-    void AwaitLoad() {
+    void LoadAircraftAndNavData() {
         LoadAircraft();
         LoadNavData(host_, *gauge_);
     }

@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 #include "bench/world/landmarks.h"
+#include "simhost/linked_module.h"
 #include "simhost/navdata_folder.h"
 
 Plotwell::Plotwell() {
-    simulator_.StartModule({.Start = DLLStart, .Stop = DLLStop, .Panels = &Panels});
+    simulator_.StartModule(LinkedModule());
     simulator_.LoadAircraft();
     gauge_.emplace(simulator_);
     LoadNavData(simulator_, *gauge_);

@@ -12,8 +12,7 @@ std::vector<FlightPlanWaypoint*> FlightPlan::Waypoints() {
 }
 
 int32_t FlightPlan::GetActiveIndex() const {
-    const auto active = std::ranges::find_if(
-        Rows, [](const FlightPlanElement& row) { return row.Waypoint && row.Waypoint->IsActive; });
+    const auto active = std::ranges::find_if(Rows, &FlightPlanElement::IsActive);
     return active == Rows.end() ? 0 : static_cast<int32_t>(active - Rows.begin());
 }
 

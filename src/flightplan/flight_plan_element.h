@@ -31,6 +31,7 @@ struct FlightPlanElement {
     int32_t FirstGpsNumber = 0;
     bool IsLastGuided = false;  // the path was the active one when the guidance last sequenced
 
+    bool IsActive() const { return Waypoint && Waypoint->IsActive; }
     std::span<const PointLatLon> Points() const;
     int32_t LastGpsNumber() const;
     bool HoldsGpsNumber(int32_t number) const;

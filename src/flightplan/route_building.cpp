@@ -49,7 +49,7 @@ std::optional<Route> FindRoute(SqliteDatabase& database, const std::string& star
 }
 
 RouteSegment DirectSegment(const RouteFix& from, const RouteFix& to) {
-    const int32_t course = InitialCourse(from.Position, to.Position, 0);
+    const int32_t course = TrueCourse(from.Position, to.Position);
     return {.Waypoint1 = from,
             .Waypoint2 = to,
             .InboundCourse = course,

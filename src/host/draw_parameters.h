@@ -14,9 +14,14 @@ constexpr int32_t Argb(uint32_t colour) {
     return static_cast<int32_t>(colour);
 }
 
+// The type of a default, by the kind that a catalogue names.
+using IntegerValue = int32_t;
+using NumberValue = double;
+using TextValue = const char*;
+
 struct DrawParameterDefinition {
     const char* Name;
-    std::variant<int32_t, double, const char*> Default;  // its type is the parameter's kind
+    std::variant<IntegerValue, NumberValue, TextValue> Default;  // its type is the parameter's kind
 };
 
 struct DrawParameter {

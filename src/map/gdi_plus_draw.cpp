@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsActive(const FlightPlanElement& row) {
-    return row.Waypoint && row.Waypoint->IsActive;
-}
-
 bool IsMissedApproach(const FlightPlanElement& row) {
     return row.Waypoint && row.Waypoint->CreatedBy == Section::MissedApproach;
 }
@@ -97,10 +93,10 @@ void GdiPlusDraw::DrawLegs(const MapView& view) const {
     for (const FlightPlanElement& row : sources_.Plan.Rows) {
         if (!row.Path) continue;
         const DrawPath& path = *row.Path;
-        path.DrawLines(view, style({IsActive(row), path.MissedApproach}));
+        path.DrawLines(view, style({row.IsActive(), path.MissedApproach}));
         if (previous && !path.Points.empty()) {
             const bool missed = path.MissedApproach || previous->MissedApproach;
-            previous->DrawLineToPoint(view, path.Points.front(), style({IsActive(row), missed}));
+            previous->DrawLineToPoint(view, path.Points.front(), style({row.IsActive(), missed}));
         }
         previous = &path;
     }
@@ -110,7 +106,7 @@ void GdiPlusDraw::DrawFixes(const MapView& view) const {
     const PropertyRegistry& registry = sources_.Registry;
     for (const FlightPlanElement& row : sources_.Plan.Rows) {
         if (!row.Image) continue;
-        const RowState state{IsActive(row), IsMissedApproach(row)};
+        const RowState state{row.IsActive(), IsMissedApproach(row)};
         const SharedBitmap icon =
             sources_.Bitmaps.FindBitmap(ReadRowIconPath(registry, state), row.Image->Symbol);
         row.Image->Draw(view, icon, ReadRowStyle(registry, state));

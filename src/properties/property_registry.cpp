@@ -17,10 +17,6 @@ constexpr PropertyDefinition kProperties[] = {
 #undef ENTRY
 };
 
-using IntegerValue = int32_t;
-using NumberValue = double;
-using TextValue = const char*;
-
 constexpr DrawParameterDefinition kParameters[] = {
 #define ENTRY(kind, name, value) {#name, kind##Value{value}},
 #include "properties/parameter_catalogue.inc"

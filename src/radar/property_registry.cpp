@@ -5,10 +5,6 @@
 namespace nimbrel {
 namespace {
 
-using IntegerValue = int32_t;
-using NumberValue = double;
-using TextValue = const char*;
-
 constexpr DrawParameterDefinition kParameters[] = {
 #define ENTRY(kind, name, value) {#name, kind##Value{value}},
 #include "radar/parameter_catalogue.inc"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "simhost/gauge.h"
+#include "simhost/linked_module.h"
 #include "simhost/navdata_folder.h"
-#include "tests/support/linked_module.h"
 #include "tests/support/scratch_folder.h"
 
 // Plotwell started in an empty folder, with an aircraft loaded and one gauge on its panel.
