@@ -54,8 +54,9 @@ DebugDrawable ToDrawable(const ConstructionPoint& point) {
 }  // namespace
 
 FlightPlanElement BuildLegElement(Section section, const LegList& legs, size_t index,
-                                  PointLatLon airport, bool debugMode,
-                                  const PropertyRegistry& registry, Diagnostics& diagnostics) {
+                                  PointLatLon airport, std::optional<PointLatLon> planEnd,
+                                  bool debugMode, const PropertyRegistry& registry,
+                                  Diagnostics& diagnostics) {
     const WaypointType& leg = *legs[index];
 
     FlightPlanWaypoint waypoint = DescribeLeg(leg, debugMode);
@@ -63,7 +64,7 @@ FlightPlanElement BuildLegElement(Section section, const LegList& legs, size_t i
     waypoint.Position = RowPosition(legs, index, airport);
     waypoint.AltitudeRoundPow = registry.GetInt(prop::NavigraphAltitudeZeroRound);
 
-    LegFigure figure(waypoint.Position, ReadLegSettings(registry), diagnostics);
+    LegFigure figure(planEnd, waypoint.Position, ReadLegSettings(registry), diagnostics);
     leg.Trace(figure);
 
     FlightPlanElement row;

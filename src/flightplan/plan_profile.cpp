@@ -14,7 +14,12 @@ using Waypoints = std::span<FlightPlanWaypoint* const>;
 // A procedure leg brings its own course, which stays.
 void CompleteLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
                  const MagneticSettings& magnetic) {
-    if (!to.Course) to.Course = MagneticCourse(from.Position, to.Position, magnetic);
+    if (!to.Course) {
+        // A leg without length has no direction of its own.
+        to.Course = from.Position == to.Position
+                        ? from.Course
+                        : MagneticCourse(from.Position, to.Position, magnetic);
+    }
     to.LegDistance = DistanceNm(from.Position, to.Position);
 }
 

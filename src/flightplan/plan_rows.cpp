@@ -52,7 +52,7 @@ public:
     void AddPoint(Section section, const std::string& name, PointLatLon position, double feet) {
         FlightPlanWaypoint waypoint = MakeWaypoint(section, name, position, registry_);
         waypoint.SetAltitude(ToInt32(feet));
-        rows_.Add(MakeFixRow(std::move(waypoint)));
+        Add(MakeFixRow(std::move(waypoint)));
     }
 
     void AddAirport(Section section, const Airport& airport) {
@@ -68,8 +68,8 @@ public:
     void AddLegs(Section section, const LegList& legs, const Airport& airport, size_t begin,
                  size_t end) {
         for (size_t index = begin; index < end; ++index) {
-            rows_.Add(BuildLegElement(section, legs, index, airport.Position, debugMode_, registry_,
-                                      diagnostics_));
+            Add(BuildLegElement(section, legs, index, airport.Position, end_, debugMode_, registry_,
+                                diagnostics_));
         }
     }
 
@@ -80,12 +80,18 @@ public:
         if (HasLegTo(sources.SidLegs, fixes.front().Name)) fixes.erase(fixes.begin());
         if (HasLegTo(sources.StarLegs, fixes.back().Name)) fixes.pop_back();
         for (FlightPlanWaypoint& fix : fixes) {
-            rows_.Add(MakeFixRow(std::move(fix)));
+            Add(MakeFixRow(std::move(fix)));
         }
     }
 
 private:
+    void Add(FlightPlanElement row) {
+        if (!row.Points().empty()) end_ = row.Points().back();
+        rows_.Add(std::move(row));
+    }
+
     RowMerger& rows_;
+    std::optional<PointLatLon> end_;
     bool debugMode_;
     const PropertyRegistry& registry_;
     Diagnostics& diagnostics_;

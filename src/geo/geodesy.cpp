@@ -166,6 +166,21 @@ std::optional<PointLatLon> RadialIntersectionMagnetic(Radial first, Radial secon
     return RadialIntersection(first, second, maxDistance);
 }
 
+// The crossings lie half a chord before and after the point of the track nearest to the centre.
+std::optional<double> DistanceToCircle(Radial track, PointLatLon center, double radius) {
+    const double toCenter = CentralAngle(track.Origin, center);
+    const double along =
+        sin(toCenter) * cos(Radians(TrueBearing(track.Origin, center) - track.Course));
+    const double nearest = atan2(along, cos(toCenter));
+    const double cosHalfChord = cos(radius / kEarthRadiusNm) / std::hypot(along, cos(toCenter));
+    if (!(cosHalfChord < 1)) return std::nullopt;
+    const double halfChord = Acos(cosHalfChord);
+    for (const double arc : {nearest - halfChord, nearest + halfChord}) {
+        if (arc > 0) return arc * kEarthRadiusNm;
+    }
+    return std::nullopt;
+}
+
 double CrossTrackDistanceNm(PointLatLon start, PointLatLon end, PointLatLon point) {
     if (start == end) return DistanceNm(point, start);
     const double north = end.latitude - start.latitude;

@@ -36,6 +36,9 @@ std::optional<PointLatLon> RadialIntersectionMagnetic(Radial first, Radial secon
                                                       double maxDistance,
                                                       const MagneticSettings& magnetic);
 
+// How far a true course runs until it first crosses a circle; none when it never does ahead.
+std::optional<double> DistanceToCircle(Radial track, PointLatLon center, double radius);
+
 // How far a point is from a segment. Abeam the segment the measure is flat and only roughly in
 // nautical miles, so it serves to compare segments.
 double CrossTrackDistanceNm(PointLatLon start, PointLatLon end, PointLatLon point);

@@ -12,6 +12,9 @@ namespace {
 // past its own end.
 constexpr double kLongestRadiusToFixSweep = 330;
 
+// How far inside or outside a DME arc the aircraft may be, and count as on it.
+constexpr double kOnArcNm = 2;
+
 }  // namespace
 
 // The column SweepAngle is the radial of the fix, so the station need not be looked up.
@@ -27,6 +30,17 @@ WTArcToAFix::WTArcToAFix(const LegRecord& record, const LegContext& context)
                    .StartAngle = start,
                    .EndAngle = end,
                    .Side = PrescribedTurnOr(TurnDirection(start, end))};
+    SetExitCourse(CourseAtAngle(end, arc_->Side));
+}
+
+// The published radial can be the outer boundary of an arc that is joined further along.
+void WTArcToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    const std::optional<PointLatLon> entry = neighbours.PreviousPoint();
+    if (!arc_ || !entry) return;
+    TurnArc rest = *arc_;
+    rest.StartAngle = context.Bearing(rest.Center, *entry);
+    const bool onCircle = std::abs(DistanceNm(rest.Center, *entry) - rest.Radius) <= kOnArcNm;
+    if (onCircle && rest.Sweep() <= arc_->Sweep()) arc_ = rest;
 }
 
 void WTArcToAFix::Trace(LegFigure& figure) const {
@@ -45,30 +59,40 @@ WTRadiusToAFix::WTRadiusToAFix(const LegRecord& record, const LegContext& contex
     }
 }
 
-void WTRadiusToAFix::Connect(const LegNeighbours& neighbours, const LegContext&) {
-    const std::optional<PointLatLon> center = center_ ? center_ : Fix();
+void WTRadiusToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    const std::optional<PointLatLon> fix = Fix();
+    const std::optional<PointLatLon> center = center_ ? center_ : fix;
     entry_ = neighbours.PreviousPoint();
     SetCourse(center && entry_ ? std::optional(FlatBearing(*center, *entry_)) : std::nullopt);
+
+    if (center_ && fix) {
+        const double radial = ReciprocalCourse(context.Bearing(*fix, *center_));
+        SetExitCourse(CourseAtAngle(radial, TrueArc(*center_, *fix).Side));
+    } else if (entry_ && fix) {
+        SetExitCourse(context.Bearing(*entry_, *fix));  // without its centre it is a straight line
+    }
 }
 
 void WTRadiusToAFix::Trace(LegFigure& figure) const {
     const std::optional<PointLatLon> fix = Fix();
-    if (center_ && fix) TraceArc(figure, *center_, *fix);
+    if (center_ && fix) TraceArc(figure, TrueArc(*center_, *fix));
     figure.LineToRowPosition();
     figure.Mark(center_ ? center_ : fix, "dRF-" + Details.ArcCenter);
 }
 
-void WTRadiusToAFix::TraceArc(LegFigure& figure, PointLatLon center, PointLatLon fix) const {
+TurnArc WTRadiusToAFix::TrueArc(PointLatLon center, PointLatLon fix) const {
+    // The flat bearing that is the leg's course would begin the arc well off the entry point.
+    const double start = entry_ ? TrueBearing(center, *entry_) : 0;
+    const double end = TrueBearing(center, fix);
+    return {center, Details.Radius, start, end, PrescribedTurnOr(TurnDirection(start, end))};
+}
+
+void WTRadiusToAFix::TraceArc(LegFigure& figure, const TurnArc& arc) const {
     if (!entry_) {
         figure.Report("RF: VALID ANGLE NOT FOUND FOR START ANGLE",
                       "RRF: VALID ANGLE NOT FOUND FOR START ANGLE" + Details.ArcCenter);
     }
-    // The flat bearing that is the leg's course would begin the arc well off the entry point.
-    const double start = entry_ ? TrueBearing(center, *entry_) : 0;
-    const double end = TrueBearing(center, fix);
-    const Turn side = PrescribedTurnOr(TurnDirection(start, end));
-
-    double sweep = DegreesOfTurn(start, end, side);
+    double sweep = DegreesOfTurn(arc.StartAngle, arc.EndAngle, arc.Side);
     if (!entry_ || sweep > kLongestRadiusToFixSweep) sweep = std::fmin(sweep, 360 - sweep);
-    figure.AddTrueArc({center, Details.Radius, start, end, side}, sweep);
+    figure.AddTrueArc(arc, sweep);
 }

@@ -1,13 +1,14 @@
-// The legs that follow a published circle to a fix.
+// The legs that follow a published circle to a fix, and leave it on the tangent there.
 #pragma once
 
 #include "legs/turn_arc.h"
 #include "legs/waypoint_type.h"
 
-// A DME arc. Its course is the radial on which it starts.
+// A DME arc. Its course is the radial on which the published arc starts.
 class WTArcToAFix final : public WaypointType {
 public:
     WTArcToAFix(const LegRecord& record, const LegContext& context);
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
     void Trace(LegFigure& figure) const override;
 
 private:
@@ -22,7 +23,8 @@ public:
     void Trace(LegFigure& figure) const override;
 
 private:
-    void TraceArc(LegFigure& figure, PointLatLon center, PointLatLon fix) const;
+    TurnArc TrueArc(PointLatLon center, PointLatLon fix) const;
+    void TraceArc(LegFigure& figure, const TurnArc& arc) const;
 
     std::optional<PointLatLon> center_;
     std::optional<PointLatLon> entry_;

@@ -4,13 +4,35 @@
 #include "legs/leg_figure.h"
 #include "legs/leg_neighbours.h"
 
+namespace {
+
+// By way of a point that counts as lying on a line, the line is less than this much longer.
+constexpr double kDetourOnLineNm = 0.1;
+
+}  // namespace
+
 void AnchoredLeg::Connect(const LegNeighbours& neighbours, const LegContext& context) {
     if (!Fix()) LayOut(neighbours.LastKnown, context);
 }
 
+void OutboundLeg::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    AnchoredLeg::Connect(neighbours, context);
+    const std::optional<PointLatLon> fix = Fix();
+    const std::optional<PointLatLon> previous = neighbours.PreviousPoint();
+    const std::optional<PointLatLon> end = GetPoint();
+    if (!fix || !previous || !end) return;
+    joined_ = DistanceNm(*fix, *previous) + DistanceNm(*previous, *end) <
+              DistanceNm(*fix, *end) + kDetourOnLineNm;
+}
+
+void OutboundLeg::Trace(LegFigure& figure) const {
+    if (!joined_) figure.BeginAt(Fix());
+    figure.LineToRowPosition();
+}
+
 WTCourseFromAFixToAnAlongTrackDistance::WTCourseFromAFixToAnAlongTrackDistance(
     const LegRecord& record, const LegContext& context)
-    : AnchoredLeg(record, record.Details.MagneticCourse) {
+    : OutboundLeg(record, record.Details.MagneticCourse) {
     if (const auto fix = Fix()) LayOut(*fix, context);
 }
 
@@ -23,12 +45,16 @@ void WTCourseFromAFixToAnAlongTrackDistance::LayOut(PointLatLon anchor, const Le
 
 WTCourseFromAFixToADmeDistance::WTCourseFromAFixToADmeDistance(const LegRecord& record,
                                                                const LegContext& context)
-    : AnchoredLeg(record, record.Details.Heading) {
+    : OutboundLeg(record, record.Details.Heading) {
     if (const auto fix = Fix()) LayOut(*fix, context);
 }
 
 void WTCourseFromAFixToADmeDistance::LayOut(PointLatLon anchor, const LegContext& context) {
-    SetPoint(context.Project(anchor, Details.Heading, Details.DmeDistance));
+    const double course = Details.Heading;
+    const std::optional<PointLatLon> station =
+        context.FindNavaidSilently(Details.DmeIdentifier, anchor);
+    SetPoint(context.ReachDme({anchor, course}, station, Details.DmeDistance)
+                 .value_or(context.Project(anchor, course, Details.DmeDistance)));
 }
 
 WTCourseFromAFixToAnAltitude::WTCourseFromAFixToAnAltitude(const LegRecord& record,
@@ -39,10 +65,10 @@ void WTCourseFromAFixToAnAltitude::Connect(const LegNeighbours& neighbours,
                                            const LegContext& context) {
     const Radial outbound{Fix().value_or(neighbours.LastKnown),
                           static_cast<double>(Details.MagneticCourse)};
-    const double fromAltitude =
-        neighbours.Previous ? neighbours.Previous->FirstAltitude : context.AirportElevation();
-    SetPoint(context.Project(outbound.Origin, outbound.Course,
-                             context.ClimbDistance(fromAltitude, FirstAltitude)));
+    const double distance = neighbours.Previous
+                                ? neighbours.DistanceToAltitude(FirstAltitude, context)
+                                : context.ClimbDistance(context.AirportElevation(), FirstAltitude);
+    SetPoint(context.Project(outbound.Origin, outbound.Course, distance));
     if (const auto arrival = neighbours.Arrival()) {
         intercept_ = context.Intersect(*arrival, outbound);
     }

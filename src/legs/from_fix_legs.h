@@ -16,7 +16,21 @@ protected:
     virtual void LayOut(PointLatLon anchor, const LegContext& context) = 0;
 };
 
-class WTCourseFromAFixToAnAlongTrackDistance final : public AnchoredLeg {
+// A line from the fix to the leg's point. An aircraft that the previous leg has brought onto that
+// line does not go back for the fix.
+class OutboundLeg : public AnchoredLeg {
+public:
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
+    void Trace(LegFigure& figure) const override;
+
+protected:
+    using AnchoredLeg::AnchoredLeg;
+
+private:
+    bool joined_ = false;
+};
+
+class WTCourseFromAFixToAnAlongTrackDistance final : public OutboundLeg {
 public:
     WTCourseFromAFixToAnAlongTrackDistance(const LegRecord& record, const LegContext& context);
 
@@ -24,7 +38,7 @@ private:
     void LayOut(PointLatLon anchor, const LegContext& context) override;
 };
 
-class WTCourseFromAFixToADmeDistance final : public AnchoredLeg {
+class WTCourseFromAFixToADmeDistance final : public OutboundLeg {
 public:
     WTCourseFromAFixToADmeDistance(const LegRecord& record, const LegContext& context);
 

@@ -32,6 +32,10 @@ std::string_view Describe(LegProblem problem) {
 
 }  // namespace
 
+double LegContext::Bearing(PointLatLon from, PointLatLon to) const {
+    return NormalizeCourse(TrueBearing(from, to) - Declination(from, settings_.Magnetic));
+}
+
 PointLatLon LegContext::Project(PointLatLon from, double course, double distance) const {
     return PointLatLon::FromMagneticCourse(from, course, distance, settings_.Magnetic);
 }
@@ -41,6 +45,15 @@ std::optional<PointLatLon> LegContext::Intersect(Radial first, Radial second) co
                                              settings_.Magnetic));
 }
 
+std::optional<PointLatLon> LegContext::ReachDme(Radial track, std::optional<PointLatLon> station,
+                                                double distance) const {
+    if (!station) return std::nullopt;
+    track.Course += Declination(track.Origin, settings_.Magnetic);
+    const std::optional<double> length = DistanceToCircle(track, *station, distance);
+    if (!length) return std::nullopt;
+    return PointLatLon::FromBearingDistance(track.Origin, track.Course, *length);
+}
+
 double LegContext::ClimbDistance(double fromAltitude, double toAltitude) const {
     return DistanceForAltitudeChange(fromAltitude, toAltitude, settings_.Speed,
                                      settings_.VerticalSpeed);
@@ -48,9 +61,7 @@ double LegContext::ClimbDistance(double fromAltitude, double toAltitude) const {
 
 std::optional<PointLatLon> LegContext::FindNavaid(LegCode code, const std::string& identifier,
                                                   std::optional<PointLatLon> fix) const {
-    const std::optional<PointLatLon> navaid =
-        FirstWithin(SelectNavaidPositions(database_, identifier, airport_.Position),
-                    fix.value_or(airport_.Position), kNavaidReachNm);
+    const std::optional<PointLatLon> navaid = FindNavaidSilently(identifier, fix);
     if (!navaid) ReportNotFound(code, identifier);
     return navaid;
 }
@@ -61,6 +72,12 @@ std::optional<PointLatLon> LegContext::FindArcCenter(const std::string& identifi
         SelectWaypointPositions(database_, identifier, fix), fix, radius + kArcCenterToleranceNm);
     if (!center) ReportNotFound(LegCode::RF, identifier);
     return center;
+}
+
+std::optional<PointLatLon> LegContext::FindNavaidSilently(const std::string& identifier,
+                                                          std::optional<PointLatLon> fix) const {
+    return FirstWithin(SelectNavaidPositions(database_, identifier, airport_.Position),
+                       fix.value_or(airport_.Position), kNavaidReachNm);
 }
 
 void LegContext::Report(LegCode code, LegProblem problem) const {

@@ -31,8 +31,12 @@ public:
     const LegSettings& Settings() const { return settings_; }
     int32_t AirportElevation() const { return airport_.Elevation; }
 
+    double Bearing(PointLatLon from, PointLatLon to) const;
     PointLatLon Project(PointLatLon from, double course, double distance) const;
     std::optional<PointLatLon> Intersect(Radial first, Radial second) const;
+    // Where the track first has that distance from the station, if it ever has.
+    std::optional<PointLatLon> ReachDme(Radial track, std::optional<PointLatLon> station,
+                                        double distance) const;
     double ClimbDistance(double fromAltitude, double toAltitude) const;
 
     // Both report what they do not find. Identifiers repeat across the world, so a namesake that is
@@ -41,6 +45,9 @@ public:
                                           std::optional<PointLatLon> fix) const;
     std::optional<PointLatLon> FindArcCenter(const std::string& identifier, PointLatLon fix,
                                              double radius) const;
+
+    std::optional<PointLatLon> FindNavaidSilently(const std::string& identifier,
+                                                  std::optional<PointLatLon> fix) const;
 
     void Report(LegCode code, LegProblem problem) const;
     void Report(const std::string& title, std::string_view problem) const;

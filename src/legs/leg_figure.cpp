@@ -5,6 +5,10 @@
 #include "legs/real_position.h"
 #include "properties/diagnostics.h"
 
+void LegFigure::BeginAt(std::optional<PointLatLon> point) {
+    if (point != planEnd_) LineTo(point);
+}
+
 void LegFigure::LineTo(std::optional<PointLatLon> point) {
     if (const auto real = IfReal(point)) path_.push_back(*real);
 }

@@ -18,8 +18,16 @@ struct ConstructionPoint {
 // What a leg traces of itself. A position that is missing or not real is left out.
 class LegFigure {
 public:
-    LegFigure(PointLatLon rowPosition, const LegSettings& settings, Diagnostics& diagnostics)
-        : rowPosition_(rowPosition), settings_(settings), diagnostics_(diagnostics) {}
+    // `planEnd` is the last point of the plan before this leg.
+    LegFigure(std::optional<PointLatLon> planEnd, PointLatLon rowPosition,
+              const LegSettings& settings, Diagnostics& diagnostics)
+        : planEnd_(planEnd),
+          rowPosition_(rowPosition),
+          settings_(settings),
+          diagnostics_(diagnostics) {}
+
+    // Makes it the first point, unless the plan is there already.
+    void BeginAt(std::optional<PointLatLon> point);
 
     // To the leg's point, or to the one that its row has borrowed in place of it.
     void LineToRowPosition() { LineTo(rowPosition_); }
@@ -41,6 +49,7 @@ public:
 private:
     void AddArcPoints(const TurnArc& arc, double sweep, double declination);
 
+    std::optional<PointLatLon> planEnd_;
     PointLatLon rowPosition_;
     LegSettings settings_;
     Diagnostics& diagnostics_;

@@ -1,16 +1,8 @@
 #include "legs/leg_neighbours.h"
 
-namespace {
+#include <algorithm>
 
-std::optional<Radial> PointAndCourse(const WaypointType* leg) {
-    if (!leg) return std::nullopt;
-    const std::optional<PointLatLon> point = leg->GetPoint();
-    const std::optional<double> course = leg->GetCourse();
-    if (!point || !course) return std::nullopt;
-    return Radial{*point, *course};
-}
-
-}  // namespace
+#include "legs/leg_context.h"
 
 std::optional<PointLatLon> LegNeighbours::PreviousPoint() const {
     return Previous ? Previous->GetPoint() : std::nullopt;
@@ -21,11 +13,25 @@ std::optional<PointLatLon> LegNeighbours::NextPoint() const {
 }
 
 std::optional<Radial> LegNeighbours::Arrival() const {
-    return PointAndCourse(Previous);
+    const std::optional<PointLatLon> point = PreviousPoint();
+    const std::optional<double> course = point ? Previous->GetExitCourse() : std::nullopt;
+    if (!point || !course) return std::nullopt;
+    return Radial{*point, *course};
 }
 
 std::optional<Radial> LegNeighbours::NextInboundLine() const {
-    std::optional<Radial> line = PointAndCourse(Next);
-    if (line) line->Course = ReciprocalCourse(line->Course);
-    return line;
+    const std::optional<PointLatLon> point = NextPoint();
+    const std::optional<double> course = point ? Next->GetCourse() : std::nullopt;
+    if (!point || !course) return std::nullopt;
+    return Radial{*point, ReciprocalCourse(*course)};
+}
+
+double LegNeighbours::DistanceToAltitude(double altitude, const LegContext& context) const {
+    const double ground = context.AirportElevation();
+    const double distance = context.ClimbDistance(std::max(LastAltitude, ground), altitude);
+    if (!Previous || Previous->FirstAltitude != 0) return distance;
+
+    // A missed approach has come down since its last stated altitude, which is often above the one
+    // that it climbs to. No climb is longer than one from the ground.
+    return std::min(distance, context.ClimbDistance(std::min(ground, altitude), altitude));
 }

@@ -11,9 +11,8 @@ ClimbLeg::ClimbLeg(const LegRecord& record, double course)
 void ClimbLeg::Connect(const LegNeighbours& neighbours, const LegContext& context) {
     const WaypointType* previous = neighbours.Previous;
     if (previous && !previous->GetPoint()) context.Report(Code, LegProblem::NoPreviousPoint);
-    const double fromAltitude = previous ? previous->FirstAltitude : neighbours.Start.Altitude;
     SetPoint(context.Project(neighbours.LastKnown, climbCourse_,
-                             context.ClimbDistance(fromAltitude, FirstAltitude)));
+                             neighbours.DistanceToAltitude(FirstAltitude, context)));
 }
 
 WTHeadingToADmeDistance::WTHeadingToADmeDistance(const LegRecord& record, const LegContext& context)
@@ -23,8 +22,10 @@ WTHeadingToADmeDistance::WTHeadingToADmeDistance(const LegRecord& record, const 
 }
 
 void WTHeadingToADmeDistance::Connect(const LegNeighbours& neighbours, const LegContext& context) {
-    SetPoint(
-        context.Project(navaid_.value_or(neighbours.LastKnown), Details.Heading, Details.Distance));
+    const double heading = Details.Heading;
+    const PointLatLon from = neighbours.LastKnown;
+    SetPoint(context.ReachDme({from, heading}, navaid_, Details.Distance)
+                 .value_or(context.Project(navaid_.value_or(from), heading, Details.Distance)));
 }
 
 void WTHeadingToADmeDistance::Trace(LegFigure& figure) const {
@@ -39,7 +40,7 @@ WTHeadingToAManualTermination::WTHeadingToAManualTermination(const LegRecord& re
 void WTHeadingToAManualTermination::Connect(const LegNeighbours& neighbours,
                                             const LegContext& context) {
     if (!neighbours.Previous) {
-        SetPoint(neighbours.Start.Position ? neighbours.Start.Position : Fix());
+        SetPoint(neighbours.Start ? neighbours.Start : Fix());
         return;
     }
     const std::optional<PointLatLon> previous = neighbours.PreviousPoint();

@@ -60,13 +60,15 @@ LegList ComputeProcedureLegs(const std::vector<LegRecord>& records, const Airpor
         if (auto leg = MakeLeg(record, context)) legs.push_back(std::move(leg));
     }
 
-    LegNeighbours neighbours{.Start = {IfReal(start.Position), start.Altitude}};
-    neighbours.LastKnown = neighbours.Start.Position.value_or(airport.Position);
+    LegNeighbours neighbours{.Start = IfReal(start.Position)};
+    neighbours.LastKnown = neighbours.Start.value_or(airport.Position);
+    neighbours.LastAltitude = start.Altitude;
     for (size_t i = 0; i < legs.size(); ++i) {
         neighbours.Next = i + 1 < legs.size() ? legs[i + 1].get() : nullptr;
         legs[i]->Connect(neighbours, context);
         neighbours.Previous = legs[i].get();
         neighbours.LastKnown = legs[i]->GetPoint().value_or(neighbours.LastKnown);
+        if (legs[i]->FirstAltitude != 0) neighbours.LastAltitude = legs[i]->FirstAltitude;
     }
     return {legs.begin(), legs.end()};
 }

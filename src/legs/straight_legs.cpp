@@ -16,6 +16,10 @@ void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& con
     if (GetCourse() != 0) return;
     if (neighbours.Previous && !neighbours.PreviousPoint()) {
         context.Report(Code, LegProblem::NoPreviousPoint);
+    } else if (GetPoint() == neighbours.LastKnown) {
+        // No course leads to where the aircraft is. The next leg still needs one to turn from.
+        SetCourse(std::nullopt);
+        SetExitCourse(0);
     } else if (const auto point = GetPoint()) {
         SetCourse(TrueCourse(neighbours.LastKnown, *point));
     }
@@ -36,6 +40,12 @@ WTCourseToADmeDistance::WTCourseToADmeDistance(const LegRecord& record, const Le
       navaid_(context.FindNavaid(Code, Details.NavaidIdentifier, Fix())) {
     SetPoint(navaid_ ? context.Project(*navaid_, Details.MagneticCourse, Details.DmeDistance)
                      : Fix());
+}
+
+void WTCourseToADmeDistance::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    const Radial track{neighbours.LastKnown, static_cast<double>(Details.MagneticCourse)};
+    if (const auto end = context.ReachDme(track, navaid_, Details.DmeDistance)) SetPoint(end);
+    StraightLeg::Connect(neighbours, context);
 }
 
 void WTCourseToADmeDistance::Trace(LegFigure& figure) const {

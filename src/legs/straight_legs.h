@@ -1,4 +1,4 @@
-// The legs that are a straight line to a point known in advance.
+// The legs that are a straight line to a point.
 #pragma once
 
 #include "legs/waypoint_type.h"
@@ -22,10 +22,12 @@ public:
     WTTrackToAFix(const LegRecord& record, const LegContext&);
 };
 
-// Its end is worked out from the navaid, and then flown to like a fix.
+// It ends where its course crosses the DME circle, or failing that on the navaid's radial of the
+// same number. That point is then flown to like a fix.
 class WTCourseToADmeDistance final : public StraightLeg {
 public:
     WTCourseToADmeDistance(const LegRecord& record, const LegContext& context);
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
     void Trace(LegFigure& figure) const override;
 
 private:

@@ -21,6 +21,10 @@ double AngleAtCourse(double course, Turn side) {
     return NormalizeCourse(Turned(course, side, -90));
 }
 
+double CourseAtAngle(double angle, Turn side) {
+    return NormalizeCourse(Turned(angle, side, 90));
+}
+
 TurnArc TurnArc::Begin(Radial entry, Turn side, double radius, const LegContext& context) {
     const double toCenter = NormalizeCourse(Turned(entry.Course, side, 90));
     const double start = ReciprocalCourse(toCenter);

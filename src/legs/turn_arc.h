@@ -16,6 +16,9 @@ double DegreesOfTurn(double fromAngle, double toAngle, Turn side);
 // Where on its circle a turning aircraft is when it flies that course.
 double AngleAtCourse(double course, Turn side);
 
+// The reverse: the course of a turning aircraft at that place on its circle.
+double CourseAtAngle(double angle, Turn side);
+
 struct TurnArc {
     PointLatLon Center;
     double Radius = 0;

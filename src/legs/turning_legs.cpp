@@ -110,6 +110,7 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
     first_ = context.Project(*fix, abeam.Course, Details.Distance);
     if (DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm) return;
     if (abeam.DistanceNm < kOnCourseNm) return;
+    if (abeam.Course == course) return;  // any intercept would lie beyond the fix
 
     const CourseLine line{
         .Inbound = course, .FromFix = {*fix, abeam.Course}, .Length = Details.Distance};

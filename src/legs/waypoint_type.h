@@ -27,6 +27,9 @@ public:
     // The course or heading in degrees.
     std::optional<double> GetCourse() const { return course_; }
 
+    // The course from which the next leg turns. For most legs it is the one that they show.
+    std::optional<double> GetExitCourse() const { return exitCourse_ ? exitCourse_ : course_; }
+
     // The second pass: works out what depends on the legs around this one. The first pass, which
     // needs the leg alone, is the constructor.
     virtual void Connect(const LegNeighbours&, const LegContext&) {}
@@ -49,11 +52,13 @@ protected:
     // A position that is not real leaves the leg without a point.
     void SetPoint(std::optional<PointLatLon> point);
     void SetCourse(std::optional<double> course) { course_ = course; }
+    void SetExitCourse(double course) { exitCourse_ = course; }
 
 private:
     std::string label_;
     std::optional<PointLatLon> point_;
     std::optional<double> course_;
+    std::optional<double> exitCourse_;
 };
 
 // The legs of a section in flight order; none is null. An applied list shares its legs with the

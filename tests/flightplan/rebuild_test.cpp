@@ -53,6 +53,18 @@ TEST_F(Rebuild, JoinsTheSectionsWithEachSharedFixOnce) {
     EXPECT_EQ(Rows(), "XDEP A B C D E F G H RW36 XDST M M");
 }
 
+TEST_F(Rebuild, GivesAStarsFirstFixTheCourseThatLeadsThere) {
+    SetDestination();
+    Insert("U2");
+    Set("RouteCurrentStartFromCommonPoint", "fix");
+    Insert("E");
+    Set("RouteCurrentEndFromCommonPoint", "fix");
+    Set("RouteSetCurrentRoute", -1);
+    Set("StarSelectedCurrentName", "PLAIN");
+    ASSERT_EQ(Rows(), "U2 E F G H XDST");
+    EXPECT_NEAR(At(1, "FlightPlanGetInboundCourse"), 304, 1.5);  // 30 miles north, 44.5 west
+}
+
 TEST_F(Rebuild, KeepsTheOtherFixOfARouteOfOneSegment) {
     SetDeparture();
     Set("SidSelectedCurrentName", "PLAIN");

@@ -18,14 +18,14 @@ TEST_F(Geometry, StraightLegsEndWhereTheirDataSays) {
         ChartPoint End;
         std::string Label;
     };
-    Field.Elevation = 500;
+    Start.Altitude = Field.Elevation = 500;
     // At 210 knots and 500 feet per minute, 1,000 feet take 7 miles.
     const Case cases[] = {
         {Leg(IF, {3, 4}, {.WaypointCodeId = "FIX"}), {3, 4}, "FIX"},
         {Leg(TF, {3, 4}, {.WaypointCodeId = "FIX"}), {3, 4}, "FIX"},
         {Leg(FM, {3, 4}, {.WaypointCodeId = "FIX", .MagneticCourse = 90}), {3, 4}, "FIX"},
-        {Leg(CA, {.MagneticCourse = 90}, 1000), {7, 0}, "(1000)"},
-        {Leg(VA, {.Heading = 180}, -1000), {0, -7}, "(-1000)"},
+        {Leg(CA, {.MagneticCourse = 90}, 1500), {7, 0}, "(1500)"},
+        {Leg(VA, {.Heading = 180}, -500), {0, -7}, "(-500)"},
         {Leg(FA, {3, 4}, {.MagneticCourse = 270}, 1500), {-4, 4}, ""},
         {Leg(FC, {3, 4}, {.MagneticCourse = 180, .TrackDistance = 6}), {3, -2}, ""},
         {Leg(FD, {3, 4}, {.Heading = 90, .DmeDistance = 5}), {8, 4}, ""},
@@ -41,7 +41,8 @@ TEST_F(Geometry, StraightLegsEndWhereTheirDataSays) {
     for (const Case& expected : cases) {
         SCOPED_TRACE(LegLetters(expected.Record.Code));
         Compute({expected.Record});
-        EXPECT_THAT(Path(0), ElementsAre(IsAt(expected.End.East, expected.End.North)));
+        EXPECT_THAT(Path(0).back(), IsAt(expected.End.East, expected.End.North));
+        EXPECT_EQ(Path(0).size(), expected.Record.Code == FC || expected.Record.Code == FD ? 2 : 1);
         EXPECT_EQ(Legs[0]->GetLabel(), expected.Label);
         EXPECT_THAT(Reports, IsEmpty());
     }
@@ -55,6 +56,88 @@ TEST_F(Geometry, LegsContinueFromThePreviousOne) {
     EXPECT_THAT(Legs[2]->GetCourse(), Optional(DoubleNear(225, 1)));
     // A course that the data leaves out is a true one, and the declination here is 10 W.
     EXPECT_THAT(Legs[3]->GetCourse(), Optional(DoubleNear(215, 1.5)));
+}
+
+TEST_F(Geometry, DmeLegEndsWhereItsCourseFirstCrossesTheCircle) {
+    struct Case {
+        ChartPoint From;
+        int32_t Course;
+        double Dme;
+        ChartPoint End;
+    };
+    // The VOR is at (10, 0), so these are triangles of 3, 4 and 5 miles.
+    for (const Case& test : {Case{{0, 3}, 90, 5, {6, 3}},      // inbound, past the station
+                             Case{{8, 3}, 90, 5, {14, 3}},     // from inside the circle
+                             Case{{7, -1}, 360, 5, {7, 4}},    // with the station to one side
+                             Case{{-2, 0}, 90, 9, {1, 0}}}) {  // straight at it
+        const LegDetails details{.NavaidIdentifier = "VOR",
+                                 .DmeIdentifier = "VOR",
+                                 .MagneticCourse = test.Course,
+                                 .Heading = test.Course,
+                                 .DmeDistance = test.Dme,
+                                 .Distance = test.Dme};
+        for (const LegRecord& leg :
+             {Leg(FD, test.From, details), Leg(CD, details), Leg(VD, details)}) {
+            Compute({Arriving(test.From, 45), leg});
+            EXPECT_THAT(Legs[1]->GetPoint(), IsAt(test.End.East, test.End.North))
+                << LegLetters(leg.Code) << " from " << test.From;
+        }
+    }
+
+    // Without a station, or with its circle behind, the distance is taken for a length.
+    for (const char* station : {"NIL", "VOR"}) {
+        Compute({Leg(FD, {0, 0}, {.DmeIdentifier = station, .Heading = 270, .DmeDistance = 4})});
+        EXPECT_THAT(Legs[0]->GetPoint(), IsAt(-4, 0));
+        EXPECT_THAT(Reports, IsEmpty());
+    }
+}
+
+TEST_F(Geometry, ClimbAfterALegWithoutAnAltitudeStartsFromTheLastKnown) {
+    struct Case {
+        int32_t Elevation, SectionStart, Stated, Target;
+        double Miles;
+    };
+    for (const Case& test : {Case{0, 0, 3000, 4000, 7}, Case{0, 2000, 0, 4000, 14},
+                             Case{6900, 0, 0, 7400, 3.5}, Case{6900, 0, 6000, 7400, 3.5},
+                             // A missed approach, whose last stated altitude is long given up.
+                             Case{100, 0, 3000, 600, 3.5}}) {
+        Field.Elevation = test.Elevation;
+        Start.Altitude = test.SectionStart;
+        const LegDetails east{.MagneticCourse = 90, .Heading = 90};
+        for (const LegCode code : {CA, VA, FA}) {
+            Compute({Leg(IF, {-5, 0}, {}, test.Stated), Arriving({0, 0}, 90),
+                     Leg(code, {0, 0}, east, test.Target)});
+            EXPECT_THAT(Legs[2]->GetPoint(), IsAt(test.Miles, 0))
+                << LegLetters(code) << " to " << test.Target;
+        }
+    }
+}
+
+TEST_F(Geometry, LegFromAFixBeginsThereUnlessTheAircraftIsOnItAlready) {
+    const LegDetails east{
+        .MagneticCourse = 90, .Heading = 90, .DmeDistance = 6, .TrackDistance = 6};
+    for (const LegCode code : {FC, FD}) {
+        const LegRecord outbound = Leg(code, {0, 4}, east);
+        Compute({outbound});
+        EXPECT_THAT(Path(0), ElementsAre(IsAt(0, 4), IsAt(6, 4)));
+        EXPECT_THAT(Rows[0].Waypoint.value().Position, IsAt(6, 4));
+
+        Compute({Arriving({2, 0}, 360), outbound});
+        EXPECT_THAT(Path(1), ElementsAre(IsAt(0, 4), IsAt(6, 4)));
+        Compute({Arriving({0, 4}, 360), outbound});
+        EXPECT_THAT(Path(1), ElementsAre(IsAt(6, 4)));
+        Compute({Arriving({0, 0}, 360), Leg(CI, {.MagneticCourse = 45}), outbound});
+        EXPECT_THAT(Path(1), ElementsAre(IsAt(4, 4)));
+        EXPECT_THAT(Path(2), ElementsAre(IsAt(6, 4)));
+    }
+}
+
+TEST_F(Geometry, FixAtWhichTheAircraftIsHasNoCourseAndTheNextLegStillTurns) {
+    Start.Position = OnGlobe({2, 2});
+    Compute({Leg(IF, {2, 2}), Leg(DF, {12, 2})});
+    EXPECT_FALSE(Rows[0].Waypoint.value().Course);
+    EXPECT_GT(Path(1).size(), 1);
+    EXPECT_THAT(Reports, IsEmpty());
 }
 
 TEST_F(Geometry, InterceptsEndOnTheLineThatTheyCross) {
@@ -100,6 +183,50 @@ TEST_F(Geometry, DmeArcKeepsItsDistanceAndItsSide) {
         EXPECT_THAT(Path(0).front(), IsAt(8, 0));
         EXPECT_EQ(OnChart(Path(0)[1]).North > 0, side == kLeft);
     }
+}
+
+TEST_F(Geometry, DmeArcStartsWhereTheAircraftJoinsIt) {
+    const LegRecord arc =
+        Leg(AF, {0, -10},
+            {.TurnDirection = kRight, .StarRadial = 90, .SweepAngle = 180, .DmeDistance = 10});
+    const std::pair<ChartPoint, ChartPoint> cases[] = {
+        {{6, -8}, {6, -8}},
+        {{6.9, -9.2}, {6, -8}},  // on it, and 1.5 miles outside
+        {{4.2, -5.6}, {10, 0}},  // 3 miles inside
+        {{8, 6}, {10, 0}},
+        {{-6, -8}, {10, 0}}};  // before its start, and after its end
+    for (const auto& [previous, start] : cases) {
+        Compute({Arriving(previous, 300), arc});
+        EXPECT_THAT(Path(1).front(), IsAt(start.East, start.North)) << previous;
+        EXPECT_EQ(Legs[1]->GetCourse(), 90);
+    }
+}
+
+TEST_F(Geometry, TurnAfterAnArcStartsOnItsTangent) {
+    // All four arcs lie around (5, 0) and end at its north, flying east or west.
+    for (const auto& [side, east] : {std::pair(kRight, 1.0), {kLeft, -1.0}}) {
+        const LegDetails details{.ArcCenter = "CTR",
+                                 .TurnDirection = side,
+                                 .StarRadial = side == kRight ? 270 : 90,
+                                 .SweepAngle = 360,
+                                 .DmeDistance = 5,
+                                 .Radius = 5};
+        for (const LegCode code : {AF, RF}) {
+            SCOPED_TRACE(LegLetters(code));
+            const LegRecord entry = Arriving({5 - 5 * east, 0}, 360);
+            Compute({entry, Leg(code, {5, 5}, details), Leg(VI, {.Heading = 180})});
+            EXPECT_THAT(Path(2), Each(IsOnCircle(5, 1.5, 3.5)));
+            EXPECT_THAT(Path(2).back(), IsAt(5 + 3.5 * east, 1.5));
+
+            Compute({entry, Leg(code, {5, 5}, details), Leg(DF, {5 + east, 15})});
+            EXPECT_THAT(Slice(Path(2), 0, 8), Each(IsOnCircle(5, 6, 1)));
+        }
+    }
+
+    // Without its centre the arc is a straight line, here to the north.
+    Compute(
+        {Arriving({0, -5}, 90), Leg(RF, {0, 0}, {.ArcCenter = "NIL"}), Leg(VI, {.Heading = 90})});
+    EXPECT_THAT(Path(2).back(), IsAt(3.5, 3.5));
 }
 
 TEST_F(Geometry, RadiusToFixFollowsItsCircleAllTheWay) {
@@ -150,6 +277,26 @@ TEST_F(Geometry, CourseToFixJoinsItsCourseAt45Degrees) {
     Registry.Set(prop::FlightPlanCFAsPoint, 0.5);
     Compute({Arriving({0, 0}, 360), Leg(CF, {4, 12}, {.MagneticCourse = 360, .Distance = 10})});
     EXPECT_THAT(Path(1), ElementsAre(IsAt(4, 12)));
+}
+
+TEST_F(Geometry, CourseToFixReversesShortOfItsCourse) {
+    const LegDetails south{.MagneticCourse = 180, .Distance = 12};
+    // The turn ends on 135 degrees at (1.71, 0.71).
+    Compute({Arriving({0, 0}, 360), Leg(CF, {4, -6}, south)});
+    ASSERT_EQ(Path(1).size(), 16);
+    EXPECT_THAT(Slice(Path(1), 0, 14), Each(IsOnCircle(1, 0, 1)));
+    EXPECT_THAT(Slice(Path(1), 14, 2), ElementsAre(IsAt(4, -1.59), IsAt(4, -6)));
+
+    // A course that runs through the turn is joined where it crosses the circle.
+    Compute({Arriving({0, 0}, 360), Leg(CF, {1.6, -6}, south)});
+    ASSERT_EQ(Path(1).size(), 15);
+    EXPECT_THAT(Slice(Path(1), 13, 2), ElementsAre(IsAt(1.6, 0.8), IsAt(1.6, -6)));
+}
+
+TEST_F(Geometry, CourseToFixDoesNotInterceptBeyondItsFix) {
+    // Turning back at once would meet the course at (4, -1.59), with the fix behind.
+    Compute({Arriving({0, 0}, 360), Leg(CF, {4, 1}, {.MagneticCourse = 180, .Distance = 3})});
+    EXPECT_THAT(Path(1), ElementsAre(IsAt(4, 1)));
 }
 
 TEST_F(Geometry, ProcedureTurnFindsItsRadialBothWays) {

@@ -74,8 +74,8 @@ void LegTest::Compute(const std::vector<LegRecord>& records, Section section) {
     Legs = ComputeProcedureLegs(records, Field, Start, database_, Registry, diagnostics_);
     Rows.clear();
     for (size_t i = 0; i < Legs.size(); ++i) {
-        Rows.push_back(
-            BuildLegElement(section, Legs, i, Field.Position, DebugMode, Registry, diagnostics_));
+        Rows.push_back(BuildLegElement(section, Legs, i, Field.Position, std::nullopt, DebugMode,
+                                       Registry, diagnostics_));
     }
     std::istringstream errors(testing::internal::GetCapturedStderr());
     Reports.clear();

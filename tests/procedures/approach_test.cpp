@@ -115,4 +115,17 @@ TEST_F(ApproachTest, ItStartsFromTheLastLegOfTheStarThatHasAPoint) {
     EXPECT_NEAR(Number("ApproachPreviewCurrentTurn"), 180, 1);
 }
 
+TEST_F(ApproachTest, ItOverfliesTheFixOfAnOutboundLegOnce) {
+    constexpr HostPosition kCar{46.525091, -20.273580};
+    Depart("XALD");
+    Arrive("XCAR");
+    Set("ProcedureDisableAutoFilter", 1);
+    Set("StarSelectedCurrentName", "FENIX1");  // which ends at CAR
+    ChooseApproach("D18");
+    ChooseTransition("Approach", "CAR1");
+    EXPECT_EQ(std::ranges::count(Host.Gps.Points, kCar), 1);
+    Set("StarClearStar", 1);
+    EXPECT_EQ(Host.Gps.Points.at(1), kCar);
+}
+
 }  // namespace
