@@ -27,6 +27,8 @@ struct FlightPlanElement {
     std::vector<DebugDrawable> DebugDrawables;
     bool IsPathActive = false;  // the leg being flown starts at one of the path's points
 
+    bool IsRepeat = false;  // during a rebuild: it only repeats the row before, and is to go
+
     // The path's points are in the host GPS under consecutive numbers from this one.
     int32_t FirstGpsNumber = 0;
     bool IsLastGuided = false;  // the path was the active one when the guidance last sequenced

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "flightplan/aircraft_state.h"
-#include "flightplan/host_gps_copy.h"
 #include "flightplan/keep_mode.h"
 #include "flightplan/plan_profile.h"
 #include "flightplan/plan_rows.h"
@@ -83,13 +81,15 @@ void FlightPlanManager::UpdateGuidance() {
 }
 
 void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
-    std::span<const FlightPlanElement> oldRows;
-    if (KeepMode) oldRows = plan_.Rows;
-    RowMerger rows(oldRows, changed, airportIndex,
-                   registry_.Get(prop::FlightPlanKeepIndexBefore) > 0);
-    AddPlanRows(rows, Sources, debug_.DebugMode, registry_, diagnostics_);
-    plan_ = {.Rows = std::move(rows).Finish()};
-    guidance_ = {};
+    std::vector<FlightPlanElement> rows =
+        MakePlanRows(Sources, debug_.DebugMode, registry_, diagnostics_);
+    MarkRepeatedRows(rows);
+    if (KeepMode) {
+        const bool userRowsFirst = registry_.Get(prop::FlightPlanKeepIndexBefore) > 0;
+        rows = RowMerger(plan_.Rows, changed, airportIndex, userRowsFirst).Merge(std::move(rows));
+    }
+    plan_ = {.Rows = std::move(rows)};
+    guidance_.ExitHold = false;
 
     CompleteProfile(plan_, ReadMagneticSettings(registry_));
     FinishChange();
@@ -106,8 +106,7 @@ void FlightPlanManager::JoinLegTo(int32_t index) {
 
 void FlightPlanManager::ActivatePlan() {
     plan_.ComputeRouteTotals();
-    SendFlightPlanToGps(plan_, gps_, ReadAircraftPosition());
-    guidance_.Restart(plan_);
+    guidance_.Restart(plan_, gps_);
     plan_.ComputeDistances();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "flightplan/aircraft_state.h"
+#include "flightplan/host_gps_copy.h"
 #include "geo/geodesy.h"
 
 namespace {
@@ -32,9 +33,28 @@ bool IsHold(const FlightPlanElement* row, HoldKind kind) {
     return waypoint && waypoint->LegKind == kind;
 }
 
+// Null unless the row is a hold that keeps the aircraft until a condition is met.
+const FlightPlanWaypoint* HoldOf(const FlightPlanElement* row) {
+    const FlightPlanWaypoint* waypoint = WaypointOf(row);
+    return waypoint && waypoint->LegKind != HoldKind::None ? waypoint : nullptr;
+}
+
+// No farther from the hold's fix than its racetrack goes.
+bool IsWithinReach(PointLatLon aircraft, const FlightPlanElement& hold) {
+    const PointLatLon fix = hold.Points().front();
+    return std::ranges::any_of(hold.Points(), [&](PointLatLon point) {
+        return DistanceNm(fix, point) >= DistanceNm(fix, aircraft);
+    });
+}
+
 std::optional<Section> SectionOf(const FlightPlanElement* row) {
     const FlightPlanWaypoint* waypoint = WaypointOf(row);
     return waypoint ? std::optional(waypoint->CreatedBy) : std::nullopt;
+}
+
+std::optional<Section> ActiveSection(const FlightPlan& plan) {
+    const FlightPlanElement* row = GetAtOrNull(plan.Rows, plan.GetActiveIndex());
+    return row && row->IsActive() ? SectionOf(row) : std::nullopt;
 }
 
 // The host GPS never sequences past its last leg. A hold that ends the plan has no leg out of it
@@ -58,10 +78,23 @@ bool Guidance::IsOnApproach() const {
            activeSection_ == Section::FinalApproach || activeSection_ == Section::MissedApproach;
 }
 
-void Guidance::Restart(const FlightPlan& plan) {
-    const FlightPlanWaypoint* active = WaypointOf(GetAtOrNull(plan.Rows, plan.GetActiveIndex()));
-    activeSection_ = active && active->IsActive ? std::optional(active->CreatedBy) : std::nullopt;
+void Guidance::Restart(FlightPlan& plan, Fs9GpsLink& gps) {
+    const auto behind = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
+        return HoldOf(&row) && holdBehind_ && holdBehind_->Is(*HoldOf(&row));
+    });
+    const FlightPlanElement* passed = behind == plan.Rows.end() ? nullptr : &*behind;
+    const PointLatLon aircraft = ReadAircraftPosition();
+    const int32_t leg = SendFlightPlanToGps(plan, gps, aircraft, passed).value_or(0);
+
+    // The leg out of a hold can be the nearest to an aircraft that has not been let out yet.
+    const FlightPlanElement* row = plan.FindElementByGpsNumber(leg);
+    const FlightPlanWaypoint* hold = HoldOf(row);
+    const bool holding = hold && hold->Position == fixAhead_ && IsWithinReach(aircraft, *row);
+    if (!holding) NoteProgress(leg, plan);
+
+    activeSection_ = ActiveSection(plan);
     lastLeg_.reset();
+    directTo_.reset();
 }
 
 void Guidance::DirectTo(const FlightPlanElement& row, FlightPlan& plan, Fs9GpsLink& gps) {
@@ -71,8 +104,11 @@ void Guidance::DirectTo(const FlightPlanElement& row, FlightPlan& plan, Fs9GpsLi
     const int32_t start = row.FirstGpsNumber - (row.Points().size() == 1 ? 1 : 0);
     const int32_t leg = std::max(start, 1);
     lastLeg_ = WriteActiveLeg(gps, leg);
+    NoteProgress(leg, plan);
     const int32_t pointCount = ToInt32(gps.GetProperty(GpsProperty::WaypointsNumber));
     plan.ActivateLeg(leg, std::min(start + 1, pointCount));
+    plan.ComputeDistances();
+    activeSection_ = ActiveSection(plan);
 
     directTo_ = {.Altitude = ToInt32(ReadAircraftAltitude()),
                  .Distance = DistanceNm(ReadAircraftPosition(), row.Points().front())};
@@ -86,6 +122,19 @@ void Guidance::Update(FlightPlan& plan, Fs9GpsLink& gps, const AutopilotSettings
         SetTargets(leg, plan, settings);
     }
     lastLeg_ = leg;
+    NoteProgress(leg, plan);
+}
+
+void Guidance::NoteProgress(int32_t leg, FlightPlan& plan) {
+    fixAhead_.reset();
+    holdBehind_.reset();
+    const FlightPlanElement* target = plan.FindElementByGpsNumber(leg + 1);
+    const FlightPlanWaypoint* ahead = WaypointOf(target);
+    if (!ahead) return;
+    fixAhead_ = ahead->Position;
+    if (const auto* hold = HoldOf(plan.FindElementByGpsNumber(target->FirstGpsNumber - 1))) {
+        holdBehind_ = FixId{hold->Position, hold->CreatedBy};
+    }
 }
 
 // Answers the leg that the host GPS is on afterwards.
@@ -109,8 +158,10 @@ int32_t Guidance::Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
 // True when the leg would take the aircraft out of a hold too early.
 bool Guidance::MustStayInHold(int32_t leg, FlightPlan& plan,
                               const AutopilotSettings& settings) const {
-    const FlightPlanWaypoint* hold = WaypointOf(plan.FindElementByGpsNumber(leg));
-    if (!hold || hold->LegKind == HoldKind::None) return false;
+    const FlightPlanWaypoint* hold = HoldOf(plan.FindElementByGpsNumber(leg));
+    if (!hold) return false;
+    const bool hasLeft = holdBehind_ && holdBehind_->Is(*hold) && fixAhead_ != hold->Position;
+    if (hasLeft) return false;
 
     const bool leaving = !IsHold(plan.FindElementByGpsNumber(leg + 1), hold->LegKind);
     if (hold->LegKind == HoldKind::ToManualTermination) {

@@ -15,8 +15,9 @@ public:
 
     bool IsOnApproach() const;
 
-    // After the plan was sent to the host GPS.
-    void Restart(const FlightPlan& plan);
+    // Sends a plan that has changed to the host GPS, and goes on from its nearest leg. An aircraft
+    // that is in a hold stays there, and one that has just left it is not sent back.
+    void Restart(FlightPlan& plan, Fs9GpsLink& gps);
 
     void DirectTo(const FlightPlanElement& row, FlightPlan& plan, Fs9GpsLink& gps);
 
@@ -29,6 +30,17 @@ private:
         double Distance = 0;  // to the end of the leg
     };
 
+    // What tells a fix of the plan in the next plan too.
+    struct FixId {
+        PointLatLon Position;
+        Section CreatedBy;
+
+        bool Is(const FlightPlanWaypoint& waypoint) const {
+            return Position == waypoint.Position && CreatedBy == waypoint.CreatedBy;
+        }
+    };
+
+    void NoteProgress(int32_t leg, FlightPlan& plan);
     int32_t Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
                      const AutopilotSettings& settings);
     bool MustStayInHold(int32_t leg, FlightPlan& plan, const AutopilotSettings& settings) const;
@@ -41,4 +53,6 @@ private:
     std::optional<int32_t> lastLeg_;  // the host's active waypoint at the last step
     std::optional<Section> activeSection_;
     std::optional<LegStart> directTo_;  // where the aircraft left the plan; lasts for one leg
+    std::optional<PointLatLon> fixAhead_;
+    std::optional<FixId> holdBehind_;  // while the aircraft flies to the row after that hold
 };

@@ -1,6 +1,6 @@
 #include "flightplan/host_gps_copy.h"
 
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 #include "geo/geodesy.h"
@@ -31,12 +31,12 @@ void ReplaceGpsPlan(Fs9GpsLink& gps, const std::vector<PointLatLon>& points) {
 }
 
 // Of legs that are equally near, the earliest.
-std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points,
-                                      PointLatLon aircraft) {
+std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points, PointLatLon aircraft,
+                                      int32_t firstLeg) {
     if (points.size() == 1) return 1;
     std::optional<int32_t> nearest;
     float least = kFartherThanAnyLeg;
-    for (size_t leg = 1; leg < points.size(); ++leg) {
+    for (size_t leg = firstLeg; leg < points.size(); ++leg) {
         const auto distance =
             static_cast<float>(CrossTrackDistanceNm(points[leg - 1], points[leg], aircraft));
         if (distance < least) {
@@ -49,11 +49,16 @@ std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points,
 
 }  // namespace
 
-void SendFlightPlanToGps(FlightPlan& plan, Fs9GpsLink& gps, PointLatLon aircraft) {
+std::optional<int32_t> SendFlightPlanToGps(FlightPlan& plan, Fs9GpsLink& gps, PointLatLon aircraft,
+                                           const FlightPlanElement* passed) {
     const std::vector<PointLatLon> points = NumberPoints(plan);
     ReplaceGpsPlan(gps, points);
-    if (const auto leg = FindNearestLeg(points, aircraft)) {
+    const bool goesOn = passed && passed->LastGpsNumber() < std::ssize(points);
+    const int32_t firstLeg = goesOn ? std::max(passed->LastGpsNumber(), 1) : 1;
+    const std::optional<int32_t> leg = FindNearestLeg(points, aircraft, firstLeg);
+    if (leg) {
         plan.ActivateLeg(*leg, *leg + 1);
         gps.SetProperty(GpsProperty::ActiveWaypoint, *leg);
     }
+    return leg;
 }

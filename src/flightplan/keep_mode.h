@@ -1,36 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "flightplan/flight_plan_element.h"
 
-// Collects the rows of a new plan, and carries the user's waypoints of the old one over to about
-// the same places. It walks the old rows in step with the new: each new row is paired with the next
-// old one, which is copied beside it if it is the user's.
+// Carries the user's waypoints of the old plan over into the rows of a new one. It walks the two in
+// step. Where the old plan goes on with the same row as the new, the user's rows stay ahead of that
+// row. Any other new row is paired with the next old one, which is copied beside it if it is the
+// user's.
 class RowMerger {
 public:
-    // Outside keep mode there are no old rows. When the changed section is an airport,
-    // `airportIndex` is the old row that stands for it.
+    // When the changed section is an airport, `airportIndex` is the old row that stands for it.
     RowMerger(std::span<const FlightPlanElement> oldRows, Section changed, int32_t airportIndex,
               bool userRowsFirst);
 
-    void Add(FlightPlanElement row);
-
-    // Catches up with the old plan, so that what lay before its destination still does.
-    void CarryUpToDestination();
-
-    std::vector<FlightPlanElement> Finish() &&;
+    // The repeats must have been marked: the old plan has none to pair them with.
+    std::vector<FlightPlanElement> Merge(std::vector<FlightPlanElement> newRows) &&;
 
 private:
     bool HasOldRow() const { return oldPosition_ < std::ssize(oldRows_); }
+    void Add(std::span<FlightPlanElement> rowAndRepeats);
+    void CatchUpWith(const FlightPlanElement& row);
     void CarryLeadingRows(int32_t departure);
+    void CarryUpToDestination();
     void CarryOverUserElement();
 
     std::span<const FlightPlanElement> oldRows_;
     bool userRowsFirst_;
     int32_t oldPosition_ = 0;
     int32_t destination_;
+    std::optional<Section> placedAirport_;  // the gauge has said where it goes
     std::vector<FlightPlanElement> rows_;
 };

@@ -11,16 +11,18 @@ namespace {
 
 using Waypoints = std::span<FlightPlanWaypoint* const>;
 
-// A procedure leg brings its own course, which stays.
-void CompleteLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
-                 const MagneticSettings& magnetic) {
-    if (!to.Course) {
-        // A leg without length has no direction of its own.
-        to.Course = from.Position == to.Position
-                        ? from.Course
-                        : MagneticCourse(from.Position, to.Position, magnetic);
-    }
-    to.LegDistance = DistanceNm(from.Position, to.Position);
+std::optional<double> LegLength(const FlightPlanWaypoint& from, const FlightPlanWaypoint& to) {
+    if (!from.Position.IsOnGlobe() || !to.Position.IsOnGlobe()) return std::nullopt;
+    return DistanceNm(from.Position, to.Position);
+}
+
+// A procedure leg brings its own course, which stays. A leg without length has no direction of its
+// own.
+void CompleteCourse(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
+                    const MagneticSettings& magnetic) {
+    if (to.Course || !to.LegDistance) return;
+    to.Course = from.Position == to.Position ? from.Course
+                                             : MagneticCourse(from.Position, to.Position, magnetic);
 }
 
 // A speed holds until the next one. The missed approach is no part of that schedule.
@@ -86,27 +88,39 @@ bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
            second.GetAltitude() == first.GetAltitude() && second.GetSpeed() == first.GetSpeed();
 }
 
-// One section often ends at the fix with which the next begins.
-void RemoveRepeatedRows(std::vector<FlightPlanElement>& rows) {
-    for (auto row = rows.begin(); row != rows.end();) {
-        row = row != rows.begin() && Repeats(*std::prev(row), *row) ? rows.erase(row) : row + 1;
+// All that Repeats compares.
+void CompleteFigures(Waypoints waypoints) {
+    for (size_t index = 1; index < waypoints.size(); ++index) {
+        waypoints[index]->LegDistance = LegLength(*waypoints[index - 1], *waypoints[index]);
     }
+    CarrySpeedsForward(waypoints);
+    InterpolateAltitudes(waypoints);
 }
 
 }  // namespace
 
 void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
              const MagneticSettings& magnetic) {
+    to.LegDistance = LegLength(from, to);
     to.Course.reset();
-    CompleteLeg(from, to, magnetic);
+    CompleteCourse(from, to, magnetic);
+}
+
+// One section often ends at the fix with which the next begins.
+void MarkRepeatedRows(std::vector<FlightPlanElement>& rows) {
+    FlightPlan trial{.Rows = rows};
+    CompleteFigures(trial.Waypoints());
+    for (size_t kept = 0, index = 1; index < rows.size(); ++index) {
+        rows[index].IsRepeat = Repeats(trial.Rows[kept], trial.Rows[index]);
+        if (!rows[index].IsRepeat) kept = index;
+    }
 }
 
 void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic) {
     const std::vector<FlightPlanWaypoint*> waypoints = plan.Waypoints();
+    CompleteFigures(waypoints);
     for (size_t index = 1; index < waypoints.size(); ++index) {
-        CompleteLeg(*waypoints[index - 1], *waypoints[index], magnetic);
+        CompleteCourse(*waypoints[index - 1], *waypoints[index], magnetic);
     }
-    CarrySpeedsForward(waypoints);
-    InterpolateAltitudes(waypoints);
-    RemoveRepeatedRows(plan.Rows);
+    std::erase_if(plan.Rows, [](const FlightPlanElement& row) { return row.IsRepeat; });
 }

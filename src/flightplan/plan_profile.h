@@ -8,5 +8,9 @@
 void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
              const MagneticSettings& magnetic);
 
-// Fills in what the rows of a new plan leave unset, then drops those that only repeat a fix.
+// Marks the rows of the sections that only repeat a fix. It is decided before the user's rows join
+// them, so that it depends on the sources alone.
+void MarkRepeatedRows(std::vector<FlightPlanElement>& rows);
+
+// Fills in what the rows of a new plan leave unset, then drops the marked ones.
 void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic);

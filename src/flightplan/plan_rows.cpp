@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "flightplan/leg_element.h"
+#include "geo/geodesy.h"
 
 namespace {
 
 constexpr double kFeetAboveAirport = 100;
 constexpr size_t kMaxRouteTextLength = 15;
+constexpr double kSameFixNm = 1;  // two files need not agree on the last digits of a position
 
 // Gauges know an overlong text by two marks, one from the segment and one from the row.
 std::string FitToRouteText(const std::string& text) {
@@ -19,7 +21,12 @@ bool HasLegTo(const LegList& legs, const std::string& fix) {
     return std::ranges::any_of(legs, [&](const auto& leg) { return leg->GetLabel() == fix; });
 }
 
-// Every segment gives its start; the end of one piece is taken to be the start of the next.
+bool IsSameFix(const FlightPlanWaypoint& waypoint, const RouteFix& fix) {
+    return waypoint.Name == fix.Identifier &&
+           DistanceNm(waypoint.Position, fix.Position) < kSameFixNm;
+}
+
+// Every segment gives its start, and a piece its end unless the next one starts there.
 std::vector<FlightPlanWaypoint> ListRouteFixes(const std::vector<Route>& routes,
                                                const PropertyRegistry& registry) {
     std::vector<FlightPlanWaypoint> fixes;
@@ -33,19 +40,21 @@ std::vector<FlightPlanWaypoint> ListRouteFixes(const std::vector<Route>& routes,
                                  .From = FitToRouteText(route.WaypointFromIdentifier),
                                  .Via = FitToRouteText(route.RouteIdentifier),
                                  .To = FitToRouteText(route.WaypointToIdentifier)};
+        if (route.Segments.empty()) continue;
+        if (!fixes.empty() && IsSameFix(fixes.back(), route.Segments.front().Waypoint1)) {
+            fixes.pop_back();
+        }
         for (const RouteSegment& segment : route.Segments) {
             add(segment.Waypoint1, origin);
         }
-    }
-    if (const RouteSegment* last = LastRouteSegment(routes)) {
-        add(last->Waypoint2, fixes.back().RouteCreatedBy);
+        add(route.Segments.back().Waypoint2, origin);
     }
     return fixes;
 }
 
 class RowMaker {
 public:
-    RowMaker(RowMerger& rows, bool debugMode, const PropertyRegistry& registry,
+    RowMaker(std::vector<FlightPlanElement>& rows, bool debugMode, const PropertyRegistry& registry,
              Diagnostics& diagnostics)
         : rows_(rows), debugMode_(debugMode), registry_(registry), diagnostics_(diagnostics) {}
 
@@ -87,10 +96,10 @@ public:
 private:
     void Add(FlightPlanElement row) {
         if (!row.Points().empty()) end_ = row.Points().back();
-        rows_.Add(std::move(row));
+        rows_.push_back(std::move(row));
     }
 
-    RowMerger& rows_;
+    std::vector<FlightPlanElement>& rows_;
     std::optional<PointLatLon> end_;
     bool debugMode_;
     const PropertyRegistry& registry_;
@@ -105,13 +114,15 @@ bool FliesToAirport(const PlanSources& sources, const PropertyRegistry& registry
 
 }  // namespace
 
-void AddPlanRows(RowMerger& rows, const PlanSources& sources, bool debugMode,
-                 const PropertyRegistry& registry, Diagnostics& diagnostics) {
+std::vector<FlightPlanElement> MakePlanRows(const PlanSources& sources, bool debugMode,
+                                            const PropertyRegistry& registry,
+                                            Diagnostics& diagnostics) {
     const Airport& destination = sources.Destination;
     const LegList& finalLegs = sources.FinalApproachLegs;
     // An index outside the legs, a negative one too, means that there is no missed approach.
     const size_t missed = std::min(static_cast<size_t>(sources.MapFixIndex), finalLegs.size());
 
+    std::vector<FlightPlanElement> rows;
     RowMaker maker(rows, debugMode, registry, diagnostics);
     if (const auto& point = sources.AircraftPoint) {
         maker.AddPoint(Section::AircraftPoint, point->Name, point->Position, point->GetAltitude());
@@ -122,9 +133,9 @@ void AddPlanRows(RowMerger& rows, const PlanSources& sources, bool debugMode,
     maker.AddLegs(Section::Star, sources.StarLegs, destination);
     maker.AddLegs(Section::ApproachTransition, sources.ApproachTransitionLegs, destination);
     maker.AddLegs(Section::FinalApproach, finalLegs, destination, 0, missed);
-    rows.CarryUpToDestination();
     if (FliesToAirport(sources, registry)) maker.AddAirport(Section::Destination, destination);
     maker.AddLegs(Section::MissedApproach, finalLegs, destination, missed, finalLegs.size());
+    return rows;
 }
 
 FlightPlanWaypoint MakeWaypoint(Section section, std::string_view name, PointLatLon position,

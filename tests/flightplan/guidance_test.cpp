@@ -1,3 +1,4 @@
+#include <functional>
 #include <utility>
 
 #include "tests/flightplan/plan_test.h"
@@ -138,6 +139,56 @@ TEST_F(Guided, StaysInAManualHoldUntilToldToLeaveIt) {
     Set("FlightPlanExitHold", 1);
     EXPECT_EQ(StepOnto(39), 39);
     EXPECT_EQ(Number("FlightPlanActiveIndex"), 2);
+    EXPECT_EQ(Number("FlightPlanIsOnApproach"), 0);
+}
+
+// The hold at F lies east of the meridian, and begins at point 2.
+TEST_F(Guided, AChangeOfThePlanKeepsTheAircraftInAHoldButFetchesNoneBack) {
+    const std::function<void()> changes[] = {[&] { Insert("U2"); }, [&] { SetApproach(); }};
+    for (const auto& change : changes) {
+        SetDestination();
+        Set("StarSelectedCurrentName", "STACK");
+        const auto legAfterChangesAt = [&](double latitude, double longitude) {
+            Host.MoveAircraft(latitude, longitude, 9000);
+            change();
+            change();
+            Step();
+            return Host.Gps.ActiveLeg;
+        };
+        StepOnto(5);
+        EXPECT_EQ(legAfterChangesAt(42.79, 10), 2) << "swung wide, onto the leg out";
+
+        Set("FlightPlanExitHold", 1);
+        ASSERT_EQ(StepOnto(39), 39);
+        EXPECT_EQ(legAfterChangesAt(42.765, 10.02), 39) << "still nearest to the hold's turn";
+        EXPECT_EQ(legAfterChangesAt(42.92, 10), 39);
+
+        Set("FlightPlanExitHold", 0);
+        Set("FlightPlanDirectToIndex", 1);
+        EXPECT_EQ(StepOnto(39), 2) << "sent back into it";
+    }
+}
+
+TEST_F(Guided, AnEditAboveAHoldThatWasLeftDoesNotTurnTheAircraftRound) {
+    SetDeparture();
+    Set("SidSelectedCurrentName", "CLIMB");
+    Host.MoveAircraft(40.75, 10, 7000);
+    Insert("C");
+    Step();
+    EXPECT_EQ(Host.Gps.ActiveLeg, 39);
+}
+
+TEST_F(Guided, DistancesAndTheApproachFollowADirectTo) {
+    SetDestination();
+    AddAirway("B", "E");
+    SetApproach();
+    ASSERT_EQ(Rows(), "B C D E H RW36 M M");
+    Set("FlightPlanDirectToIndex", 4);
+    Step();
+    EXPECT_NEAR(Number("FlightPlanRemainingWholeDistance"), 1.5 * kStep, 0.01);
+    EXPECT_NEAR(At(5, "FlightPlanGetRemainingDistance"), kStep, 0.01);
+    EXPECT_EQ(Number("FlightPlanIsOnApproach"), 1);
+    Set("FlightPlanDirectToIndex", 3);
     EXPECT_EQ(Number("FlightPlanIsOnApproach"), 0);
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,13 @@ TEST_F(Rebuild, KeepsTheOtherFixOfARouteOfOneSegment) {
     EXPECT_EQ(Rows(), "D E F G H XDST");
 }
 
+TEST_F(Rebuild, KeepsTheEndOfAPieceThatTheNextDoesNotStartFrom) {
+    AddAirway("B", "C");
+    AddAirway("D", "E");
+    EXPECT_EQ(Rows(), "B C D E");
+    EXPECT_THAT(Column("FlightPlanGetRouteCreatedByIndex"), ElementsAre(0, 0, 1, 1));
+}
+
 TEST_F(Rebuild, SlopesAltitudesOutsideTheAirwaysAndCarriesSpeedsForward) {
     PlanGateToGate();
     EXPECT_THAT(Column("FlightPlanAltitude"),
@@ -125,9 +133,43 @@ TEST_F(Rebuild, CarriesUserRowsOverOnlyInKeepMode) {
         SetDeparture();
         Set("SidSelectedCurrentName", "PLAIN");
         Insert("U1", test.InsertAt);
-        Set("SidSelectedCurrentName", "PLAIN");
+        Set("SidSelectedCurrentName", "CLIMB");  // to the same fixes, with a hold at A
         EXPECT_EQ(Rows(), test.Expected);
     }
+}
+
+TEST_F(Rebuild, FromUnchangedSourcesLeavesEveryUserRowWhereItIs) {
+    Set("FlightPlanKeepMode", 1);
+    for (const int variant : {0, 1, 2, 3}) {
+        Set("FlightPlanKeepIndexBefore", variant % 2);
+        Set("FlightPlanDontSkipToAirportOnApproach", variant / 2);
+        for (int row = 0; row <= 13; ++row) {
+            Set("FlightPlanClear", 1);
+            PlanGateToGate();
+            Insert("U1", row);
+            Insert("U2", row);
+            Insert("U1", row + 3);
+            Insert("U2");
+            const std::string rows = Rows();
+            const double distance = Number("FlightPlanWholeDistance");
+            Set("FlightPlanAddTitle", row / 2);
+            SetApproach();
+            EXPECT_EQ(Rows(), rows) << variant;
+            EXPECT_NEAR(Number("FlightPlanWholeDistance"), distance, 0.01) << rows;
+        }
+    }
+}
+
+TEST_F(Rebuild, GivesALegFromOffTheGlobeNoCourseAndNoLength) {
+    AddAirway("B", "C");
+    Set("AircraftPointLatitude", NAN);
+    Set("AircraftPointUpdateFlightPlan", 1);
+    EXPECT_EQ(At(1, "FlightPlanGetInboundCourse"), kUnset);
+    EXPECT_THAT(Column("FlightPlanGetDistance"), Near({kUnset, kUnset, kStep}));
+    EXPECT_NEAR(Number("FlightPlanWholeDistance"), kStep, 0.01);
+
+    Set("FlightPlanDelete", 1);
+    EXPECT_THAT(Column("FlightPlanGetDistance"), ElementsAre(kUnset, kUnset));
 }
 
 TEST_F(Rebuild, PutsANewAirportAmongTheKeptRowsWhereTheGaugeSays) {
