@@ -181,6 +181,7 @@ void ApproachPicker::Apply() {
     sources.ApproachTransitionLegs = transitionLegs;
     sources.FinalApproachLegs = finalLegs;
     sources.MapFixIndex = approach_.PreviewMapFixIndex;
+    starPicker_.FollowAppliedApproach(approach_.Temporal.Runway);
     FinishApply();
 }
 

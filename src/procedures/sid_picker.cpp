@@ -63,6 +63,10 @@ void SidPicker::ListRunways() {
 }
 
 void SidPicker::ChooseRunway(const RunwayRecord* runway) {
+    if (runway && !sid_.Parts.IdCode.empty() && sid_.Parts.AirportId != SelectionAirport().Id) {
+        sid_.Parts = {};
+        Names() = {};
+    }
     Names().Runway = sid_.Runway = runway ? runway->IdCode : "";
     sid_.Parts.RunwayTransition = FindRunwayPart(
         database_, ProcedureType::Sid, SelectionAirport().Id, sid_.Parts.IdCode, sid_.Runway);

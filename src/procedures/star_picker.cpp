@@ -112,8 +112,8 @@ LegList StarPicker::ComputePartLegs(const Airport& airport) const {
 void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach) {
     ChosenParts& parts = star_.Parts;
     const std::string name = parts.IdCode;
-    // A STAR of runway parts alone is followed only when it is the plan's, not a previewed one.
-    if (name.empty() || !(parts.CommonRoute || parts.Transition || name == star_.Applied.Name)) {
+    if (!parts.CommonRoute && !parts.Transition) {
+        if (!manualApproach) FollowAppliedApproach(runway);
         return;
     }
     const ProcedurePart runwayPart =
@@ -128,14 +128,32 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
             ChooseAgain(name, runway);
         }
     }
-    if (IsAutoFilterOff()) return;
-
     // An approach to another airport says nothing about the runway at this one.
-    if (!IsRunwayMode() && parts.AirportId == airportId) {
-        parts.RunwayTransition = runwayPart;
-        ForgetStaleRunwayName(star_.Applied);
-    }
-    // In either mode. The plan shows it at its next rebuild.
+    if (IsAutoFilterOff() || parts.AirportId != airportId) return;
+    if (!IsRunwayMode()) parts.RunwayTransition = runwayPart;
+
+    // In either mode, but a STAR that is only browsed does not take the place of the plan's.
+    const bool displaces = name != star_.Applied.Name && !AppliedLegs().empty();
+    if (airportId == plan_.Sources.Destination.Id && !displaces) RecomputeAppliedLegs();
+}
+
+void StarPicker::FollowAppliedApproach(const std::string& runway) {
+    ChosenParts& parts = star_.Parts;
+    const bool runwayPartsOnly = !parts.CommonRoute && !parts.Transition;
+    const bool inPlan = parts.AirportId == plan_.Sources.Destination.Id &&
+                        parts.IdCode == star_.Applied.Name && star_.Applied.Transition.empty();
+    if (!runwayPartsOnly || !inPlan || IsRunwayMode() || IsAutoFilterOff()) return;
+
+    const ProcedurePart part =
+        FindRunwayPart(database_, ProcedureType::Star, parts.AirportId, parts.IdCode, runway);
+    if (!part) return;
+    parts.RunwayTransition = part;
+    RecomputeAppliedLegs();
+}
+
+// The plan shows them at its next rebuild.
+void StarPicker::RecomputeAppliedLegs() {
+    if (!IsRunwayMode()) ForgetStaleRunwayName(star_.Applied);
     AppliedLegs() = ComputePartLegs(plan_.Sources.Destination);
 }
 

@@ -15,12 +15,17 @@ public:
     // automatic approach mode.
     void FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach);
 
+    // A STAR of runway parts only would be replaced as a whole, so it follows no preview: only an
+    // approach that enters the plan, and only to a runway that it has a part for.
+    void FollowAppliedApproach(const std::string& runway);
+
 private:
     bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
     std::string RunwayFilter() const;
     void ChooseForRunway(const std::string& name, const std::string& runway);
     void ForgetStaleRunwayName(ProcedureNames& names);
     void ChooseAgain(const std::string& name, const std::string& runway);
+    void RecomputeAppliedLegs();
     void GiveUp(bool manualApproach);
 
     void ListNames() override;

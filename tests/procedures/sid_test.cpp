@@ -84,6 +84,19 @@ TEST_F(SidTest, EachWayOfUnchoosingTakesItsOwnShare) {
     }
 }
 
+TEST_F(SidTest, ARunwayOfAnotherAirportKeepsNoPartOfTheLast) {
+    Depart("XALD");
+    SetManual();
+    ChooseNorva();
+    Set("SidApplyChanges", 1);
+    SetAirport("SidSetAirportFrom", "XCAR");
+    Set("SidRunwayEnterChar", "x");
+    ChooseSidRunway("18");
+    EXPECT_EQ(Temporal("Sid"), "//18");
+    Set("SidApplyChanges", 1);
+    EXPECT_EQ(Rows(), "XCAR");
+}
+
 TEST_F(SidTest, AManualChoiceWaitsToBeAppliedAndThenOutlivesItsPreview) {
     Depart("XCAR");
     SetAirport("SidSetAirportFrom", "XALD");

@@ -53,6 +53,67 @@ TEST_F(StarTest, AStarWithoutACommonRouteHasNoLegsUntilItsRunwayIsKnown) {
     EXPECT_EQ(Rows(Section::Star), "WEST");
 }
 
+// At XALM the STAR ORSUN2 has runway parts only. Its namesake at XBRN has a common route.
+class RunwayPartsStarTest : public SelectionTest {
+protected:
+    RunwayPartsStarTest() {
+        LoadWithProcedures(
+            "STAR,ORSUN2,30,2\nIF,EAST,44.8,-20.1, ,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,ORSUN2,12,2\nIF,WEST,44.8,-20.9, ,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,OTHER,ALL,2\nIF,NORTH,45.1,-20.4, ,0,0,0,0,0,0,0,0,0,0\n"
+            "FINAL,R30,30,R,1\nIF,RW30,44.84,-20.4, ,0,0,0,0,0,0,0,0,0,0\n"
+            "FINAL,R12,12,R,1\nIF,RW12,44.85,-20.44, ,0,0,0,0,0,0,0,0,0,0\n"
+            "FINAL,R18,18,R,1\nIF,RW18,44.86,-20.42, ,0,0,0,0,0,0,0,0,0,0\n");
+        SetManual();
+        Arrive("XALM");
+        Set("ApproachNamesByAirportEnterChar", "x");
+        Preview("R30");
+        Set("StarSelectedCurrentName", "ORSUN2");
+        Set("StarApplyChanges", 1);
+    }
+
+    void Preview(const std::string& approach) {
+        Choose("ApproachNamesByAirport", approach,
+               "ApproachSelectedNameFromApproachNamesByAirport");
+    }
+
+    std::string StarAfterARebuild() {
+        Depart("XALD");
+        return Rows(Section::Star);
+    }
+};
+
+TEST_F(RunwayPartsStarTest, FollowsAnApproachOnlyWhenThatIsApplied) {
+    for (const char* approach : {"R18", "R12"}) {
+        Preview(approach);
+        Set("ApproachClearTemporal", 1);
+        EXPECT_EQ(StarAfterARebuild(), "EAST") << approach;
+    }
+    Preview("R12");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(Section::Star), "WEST");
+}
+
+TEST_F(RunwayPartsStarTest, OutlastsBrowsing) {
+    Set("StarUseRunwayMode", 1);
+    for (const char* star : {"ORSUN2", "OTHER"}) {
+        Set("StarSelectedCurrentName", star);
+        Preview("R30");
+        Set("ApproachApplyChanges", 1);
+        EXPECT_EQ(Rows(Section::Star), "EAST") << star;
+    }
+}
+
+TEST_F(RunwayPartsStarTest, TakesNoLegsFromItsNamesakeAtATemporalAirport) {
+    SetAirport("StarSetAirportTo", "XBRN");
+    SetAirport("ApproachSetAirportTo", "XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    ChooseApproach("I24");
+    Set("StarClearTemporal", 1);
+    Set("ApproachClearTemporal", 1);
+    EXPECT_EQ(StarAfterARebuild(), "EAST");
+}
+
 TEST_F(StarTest, ItTakesNoRunwayTransitionFromItsNamesakeAtAnotherAirport) {
     LoadWithProcedures(
         "STAR,ORSUN2,30,6\n"
