@@ -21,6 +21,12 @@ void PropertyHandlers::OnGet(TextProperty handle, std::function<std::string()> g
     Register(byId_[static_cast<size_t>(handle)].GetText, std::move(getter));
 }
 
+void PropertyHandlers::OnGet(TextProperty handle, const std::string& slotName,
+                             std::function<std::string()> getter) {
+    OnGet(handle, std::move(getter));
+    byId_[static_cast<size_t>(handle)].SlotName = &slotName;
+}
+
 void PropertyHandlers::OnSet(NumberProperty handle, std::function<void(double)> setter) {
     Register(byId_[static_cast<size_t>(handle)].SetNumber, std::move(setter));
 }
@@ -41,9 +47,13 @@ double PropertyHandlers::ReadNumber(const Property& property) const {
 const char* PropertyHandlers::ReadText(const Property& property) {
     Entry& entry = byId_[property.Id()];
     if (!entry.GetText) return property.Text().c_str();
+    std::string answer = entry.GetText();
+    if (answer.empty()) return "";  // so nothing is kept for a slot that does not exist
+
     // An unchanged answer keeps its address.
-    if (std::string answer = entry.GetText(); answer != entry.Answer) entry.Answer.swap(answer);
-    return entry.Answer.c_str();
+    std::string& kept = entry.SlotName ? entry.SlotAnswers[*entry.SlotName] : entry.Answer;
+    if (answer != kept) kept.swap(answer);
+    return kept.c_str();
 }
 
 void PropertyHandlers::WriteNumber(Property& property, double value) const {

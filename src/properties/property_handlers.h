@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     void OnGet(NumberProperty handle, std::function<double()> getter);
     void OnGet(TextProperty handle, std::function<std::string()> getter);
 
+    // For a property that shows one of many slots, the one that `slotName` names at the time.
+    void OnGet(TextProperty handle, const std::string& slotName,
+               std::function<std::string()> getter);
+
     // A setter runs on every write, after the value has been stored. The text is the setter's own
     // copy, so it is free to overwrite the property.
     void OnSet(NumberProperty handle, std::function<void(double)> setter);
@@ -23,7 +28,8 @@ public:
     // A setter that does not care what was written.
     void OnTrigger(NumberProperty handle, std::function<void()> action);
 
-    // The host's side. A text stays valid until this gauge reads the same property again.
+    // The host's side. A text stays valid until this gauge reads another from the same property
+    // and, if that shows slots, from the same slot.
     double ReadNumber(const Property& property) const;
     const char* ReadText(const Property& property);
     void WriteNumber(Property& property, double value) const;
@@ -39,6 +45,8 @@ private:
         std::function<void(double)> SetNumber;
         std::function<void(const std::string&)> SetText;
         std::string Answer;
+        const std::string* SlotName = nullptr;
+        std::map<std::string, std::string> SlotAnswers;
     };
 
     std::vector<Entry> byId_ = std::vector<Entry>(kPropertyCount + 1);

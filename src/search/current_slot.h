@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "properties/property_handlers.h"
 #include "search/named_slots.h"
@@ -26,11 +27,19 @@ public:
 
     void Reset() { slots_.Reset(name_); }
 
+    // A text that was read from one slot stays valid while the gauge reads others.
+    void OnGet(TextProperty property, std::function<std::string()> getter) {
+        handlers_.OnGet(property, name_, std::move(getter));
+    }
+    void OnGet(NumberProperty property, std::function<double()> getter) {
+        handlers_.OnGet(property, std::move(getter));
+    }
+
     // Lets a property answer a field or a function of the slot's value. A slot that does not exist
     // reads as an empty one.
     template <typename Handle, typename Field>
     void Publish(Handle property, Field field) {
-        handlers_.OnGet(property, [this, field] {
+        OnGet(property, [this, field] {
             const Value* value = slots_.Find(name_);
             return value ? std::invoke(field, *value) : std::invoke(field, Value{});
         });

@@ -9,7 +9,7 @@ namespace {
 void RegisterStringSlot(PropertyHandlers& handlers, CurrentSlot<std::string>& slot) {
     handlers.OnSet(prop::StringHelperCurrentString,
                    [&](const std::string& text) { slot.Store(text); });
-    handlers.OnGet(prop::StringHelperCurrentString, [&] {
+    slot.OnGet(prop::StringHelperCurrentString, [&] {
         const std::string* text = slot.FindOrCreate();
         return text ? *text : "Invalid Key";
     });

@@ -103,6 +103,28 @@ TEST_F(PointSlotsTest, EveryFamilyKeepsItsOwnKindOfPoint) {
     }
 }
 
+TEST_F(PointSlotsTest, ATextStaysValidWhileOtherSlotsAreRead) {
+    const auto read = [&](const std::string& property) {
+        const char* text = nullptr;
+        MainGauge->Callback().GetPropertyText(MainGauge->Id(property), &text);
+        return text;
+    };
+    std::vector<const char*> texts;
+    std::vector<const char*> names;
+    for (int slot = 0; slot < 3; ++slot) {
+        Set("StringHelperCurrentName", std::to_string(slot));
+        Set("StringHelperCurrentString", std::string(1 + 50 * slot, 'x'));
+        texts.push_back(read("StringHelperCurrentString"));
+        Set("CommonPointHelperCurrentName", std::to_string(slot));
+        Set("CommonPointHelperSetFromIcaoSearch", slot);
+        names.push_back(read("CommonPointHelperGetCurrentName"));
+    }
+    EXPECT_EQ(texts[0], std::string("x"));
+    EXPECT_EQ(texts[1], std::string(51, 'x'));
+    EXPECT_STREQ(names[0], "FIELD");
+    EXPECT_STREQ(names[1], "BEACON");
+}
+
 TEST_F(PointSlotsTest, AClearedCommonPointIsNotCopiedButAMissingOneClears) {
     Set("CommonPointHelperCurrentName", "never filled");
     Set("CommonPointHelperSetFromIcaoSearch", 9);
