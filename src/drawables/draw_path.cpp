@@ -23,11 +23,14 @@ void DrawSegment(const MapView& view, PointLatLon from, PointLatLon to, const Pa
     const double step = (style.StepNm >= kMinStepNm ? style.StepNm : kMinStepNm) / kEarthRadiusNm;
     const bool stepped = length > step;
 
+    PointLatLon last = from;
     std::optional<MapPlace> previous = view.Project(from);
     const auto drawTo = [&](PointLatLon position) {
         const std::optional<MapPlace> next = view.Project(position);
-        if (previous && next) view.DrawLine(style.Line, *previous, *next);
+        if (previous && next && !view.IsCutBetween(last, position))
+            view.DrawLine(style.Line, *previous, *next);
         if (next && stepped && style.MarkSteps) MarkStep(view, style.Line, *next);
+        last = position;
         previous = next;
     };
     // What is left over goes into the last step, which is up to twice as long.

@@ -45,6 +45,11 @@ std::optional<MapPlace> MapView::Project(PointLatLon position) const {
     return place;
 }
 
+bool MapView::IsCutBetween(PointLatLon from, PointLatLon to) const {
+    return CrossesFarMeridian(reference_, FixedPointPosition::FromDegrees(from),
+                              FixedPointPosition::FromDegrees(to));
+}
+
 bool MapView::IsNear(MapPlace place) const {
     return place.X >= -kMargin && place.X <= window_.Extent.Width + kMargin &&
            place.Y >= -kMargin && place.Y <= window_.Extent.Height + kMargin;

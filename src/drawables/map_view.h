@@ -32,6 +32,10 @@ public:
 
     std::optional<MapPlace> Project(PointLatLon position) const;
 
+    // Whether the two lie at opposite edges of the projection, though the way between them is
+    // short.
+    bool IsCutBetween(PointLatLon from, PointLatLon to) const;
+
     // Whether something drawn at that place could reach into the window.
     bool IsNear(MapPlace place) const;
 

@@ -39,3 +39,10 @@ PixelOffset LatLonToPixel(FixedPointPosition reference, FixedPointPosition point
     return {.X = ToInt32((cosine * east - sine * north) * scaleX * 0.005 * scale),
             .Y = ToInt32((-sine * east - cosine * north) * scaleY * 0.005 * scale)};
 }
+
+bool CrossesFarMeridian(FixedPointPosition reference, FixedPointPosition from,
+                        FixedPointPosition to) {
+    constexpr double kHalfTurn = kTwoTo32 * kTwoTo32 / 2;
+    return std::abs(WrappedDifference(to.Longitude, reference.Longitude) -
+                    WrappedDifference(from.Longitude, reference.Longitude)) > kHalfTurn;
+}

@@ -22,3 +22,8 @@ struct PixelOffset {
 
 PixelOffset LatLonToPixel(FixedPointPosition reference, FixedPointPosition point,
                           double headingRadians, double zoom, double scaleX, double scaleY);
+
+// Whether the short way between two points leads across the meridian opposite the reference, where
+// the projection is cut open.
+bool CrossesFarMeridian(FixedPointPosition reference, FixedPointPosition from,
+                        FixedPointPosition to);

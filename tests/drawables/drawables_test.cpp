@@ -141,6 +141,13 @@ TEST_F(Drawables, LineFromFarAwayKeepsItsCourseThroughTheWindow) {
     EXPECT_THAT(DrawLeg({0.1, -0.5}, {0.1, 0.5}, {.StepNm = 100}).Calls, IsEmpty());
 }
 
+TEST_F(Drawables, LegAcrossTheMeridianOppositeTheAircraftDoesNotCrossTheMap) {
+    EXPECT_THAT(DrawLeg({0, 179.5}, {0, -179.5}, {.StepNm = 100}).Calls, IsEmpty());
+    Window.Aircraft = {0, 179};
+    EXPECT_THAT(DrawLeg({0, 179.5}, {0, -179.5}, {.StepNm = 100}).Calls, SizeIs(1));
+    EXPECT_THAT(DrawLeg({0, 5}, {0, -5}, {.StepNm = 100}).Calls, IsEmpty());
+}
+
 TEST_F(Drawables, DebugPointPulsesAndRestsOnItsEndFrames) {
     const Icon frames[] = {Icon::DebugFrame1, Icon::DebugFrame2, Icon::DebugFrame3,
                            Icon::DebugFrame4, Icon::DebugFrame5};
