@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Run run(fuzzed.Host);
     for (const std::string& step : steps) {
         run.Step(Split(step, ' '));
-        fuzzed.CheckGpsPoints();
+        fuzzed.Check();
     }
     return 0;
 }

@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gauge.Set("AutoPilotEnabled", 1);
     gauge.Set("AutoPilotAltitudeEnabled", 1);
     const auto use = [&](const std::string&) {
-        fuzzed.CheckGpsPoints();
         host.Gps.Sequence();
         host.Frame(18);
         map.Frame();
+        fuzzed.Check();
     };
     SweepProcedures(gauge, "XAAA", use);
     AddAnAirway(gauge);

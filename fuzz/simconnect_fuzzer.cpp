@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/fuzzed_host.h"
 #include "radar/weather_radar_state.h"
 #include "simhost/element.h"
 #include "tests/support/gauge_test.h"
@@ -35,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rest = rest.subspan(kPrefixBytes + length);
     }
     radar.Frame();
+    CheckNoExceptionWasCaught();
     return 0;
 }

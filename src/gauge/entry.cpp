@@ -17,6 +17,10 @@ std::forward_list<MainModule>& Modules() {
     return modules;
 }
 
+void ReportException(const std::string& text) {
+    Modules().front().Reports.Report("Error in Plotwell", text);
+}
+
 }  // namespace
 
 void HOST_CALL DLLStart() {
@@ -24,6 +28,7 @@ void HOST_CALL DLLStart() {
         AdoptPanelServices();
         if (panelCallback) return;
         panelCallback = new MainPanelCCallback(Modules().emplace_front());
+        SetExceptionReporter(ReportException);
         RegisterCallback(kCallbackName, panelCallback);
     });
 }

@@ -3,20 +3,9 @@
 
 #include <memory>
 #include <string_view>
-#include <type_traits>
 
 #include "host/gauge_interfaces.h"
-
-// Runs the body of a slot or an export. An exception must not reach the simulator, so one makes the
-// answer false, null or zero.
-template <typename Body>
-std::invoke_result_t<Body> Guarded(Body&& body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return std::invoke_result_t<Body>();
-    }
-}
+#include "host/guarded.h"
 
 // Starts with one reference and deletes itself when the last is released.
 template <typename Self, typename Interface>

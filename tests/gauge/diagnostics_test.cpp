@@ -1,5 +1,6 @@
 #include "properties/diagnostics.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "tests/support/gauge_test.h"
@@ -41,6 +42,17 @@ TEST_F(Reports, AMessageBoxNeedsDebugModeOrAnExplicitRequest) {
     Set("ShowMessageBox", "asked for");
     EXPECT_EQ(GetCapturedStderr(),
               "quiet\n[message box: Title] loud\n[message box: Debug Window] asked for\n");
+}
+
+TEST_F(Reports, AnExceptionThatComesInEveryFrameIsReportedOnce) {
+    Set("DebugLogPrints", 1);
+    for (const char* fault : {"first", "first", "second", "first"}) {
+        EXPECT_FALSE(Guarded([&]() -> bool { throw std::runtime_error(fault); }));
+    }
+    EXPECT_THAT(ReadFile("print_log.txt"),
+                MatchesRegex(kStamp + "Unexpected exception: first\r\n" + kStamp +
+                             "Unexpected exception: second\r\n"));
+    EXPECT_EQ(TakeCaughtExceptionCount(), 4);
 }
 
 TEST_F(Reports, LinesOfTwoThreadsStayWhole) {
