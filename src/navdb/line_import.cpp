@@ -3,7 +3,6 @@
 #include "navdb/import_tables.h"
 #include "navdb/navdata_file.h"
 #include "navdb/procedure_folder.h"
-#include "navdb/procedure_import.h"
 
 namespace {
 
@@ -19,13 +18,13 @@ PointLatLon ImportPosition(PositionWriter& positions, Fields& fields) {
     return at;
 }
 
-void ImportAirport(ImportTables& tables, Fields fields, const ProcedureFolder& procedures) {
+void ImportAirport(ImportTables& tables, Fields fields, ProcedureFolder& procedures) {
     const std::string_view identifier = fields.Text();
     const std::string_view name = fields.Text();
     const PointLatLon at = ImportPosition(tables.AirportPosition, fields);
     tables.Airport.Append({"A", identifier, name, at.latitude, at.longitude, fields.Int(),
                            fields.Int(), fields.Int(), fields.Int()});
-    if (const auto* file = procedures.FindFile(identifier)) ImportProcedures(tables, *file);
+    procedures.Import(tables, identifier);
 }
 
 void ImportRunway(ImportTables& tables, Fields fields) {
@@ -59,8 +58,7 @@ void ImportSegment(ImportTables& tables, Fields fields) {
 
 }  // namespace
 
-void ImportAirportLine(ImportTables& tables, std::string_view line,
-                       const ProcedureFolder& procedures) {
+void ImportAirportLine(ImportTables& tables, std::string_view line, ProcedureFolder& procedures) {
     if (line.starts_with('A')) ImportAirport(tables, FieldsAfterKind(line), procedures);
     if (line.starts_with('R')) ImportRunway(tables, FieldsAfterKind(line));
 }

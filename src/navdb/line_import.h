@@ -8,8 +8,7 @@ class ImportTables;
 class ProcedureFolder;
 
 // An airport, with all of its procedure file, or a runway of the last airport.
-void ImportAirportLine(ImportTables& tables, std::string_view line,
-                       const ProcedureFolder& procedures);
+void ImportAirportLine(ImportTables& tables, std::string_view line, ProcedureFolder& procedures);
 
 void ImportNavaidLine(ImportTables& tables, std::string_view line);
 void ImportWaypointLine(ImportTables& tables, std::string_view line);

@@ -177,15 +177,21 @@ int32_t NavDatabaseBuilder::ImportAirportsChunk(int32_t step) {
 }
 
 void NavDatabaseBuilder::CloseTextFile() {
-    if (textFile_->HasFailed()) {
-        allFilesRead_ = false;
-        status_.Report("Error on loading navigraph", "Error opening " + FileName(dataFile_));
+    if (textFile_->HasFailed()) ReportUnread(FileName(dataFile_));
+    if (const auto& unread = build_->Procedures.FirstUnread();
+        unread && dataFile_ == DataFile::Airports) {
+        ReportUnread(*unread);
     }
     textFile_.reset();
     InTransaction([&](SqliteConnection& connection) {
         build_->Tables.WritePositions(dataFile_);
         CreateIndexes(connection, dataFile_);
     });
+}
+
+void NavDatabaseBuilder::ReportUnread(const std::string& name) {
+    allFilesRead_ = false;
+    status_.Report("Error on loading navigraph", "Error opening " + name);
 }
 
 // A database that lacks a file is served, but built again at the next start.
@@ -198,6 +204,8 @@ SqliteConnection NavDatabaseBuilder::Connect(const char* synchronous) const {
     SqliteConnection connection(file_);
     connection.Exec(std::string("PRAGMA synchronous = ") + synchronous);
     connection.Exec("PRAGMA journal_mode = MEMORY");
+    // Else a large index is sorted in the temp folder, and fails where there is none to write to.
+    connection.Exec("PRAGMA temp_store = MEMORY");
     return connection;
 }
 

@@ -42,6 +42,7 @@ private:
     void ImportLine(std::string_view line);
     int32_t ImportAirportsChunk(int32_t step);
     void CloseTextFile();
+    void ReportUnread(const std::string& name);
     void StampIfComplete();
 
     SqliteConnection Connect(const char* synchronous) const;

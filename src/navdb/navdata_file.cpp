@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t kStreamBufferSize = 16384;  // the default on Windows is 512 bytes
+constexpr char kEndOfText = 0x1A;            // Ctrl-Z
 
 }  // namespace
 
@@ -19,6 +20,10 @@ NavDataFile::NavDataFile(const std::filesystem::path& path) : streamBuffer_(kStr
 
 std::optional<std::string_view> NavDataFile::ReadLine() {
     if (!std::getline(stream_, lineBuffer_)) return std::nullopt;
+    if (const size_t end = lineBuffer_.find(kEndOfText); end != std::string::npos) {
+        lineBuffer_.resize(end);
+        stream_.setstate(std::ios::eofbit);
+    }
     if (lineBuffer_.ends_with('\r')) lineBuffer_.pop_back();
     // Gauges and SQLite see C strings, so a zero byte ends the line.
     return lineBuffer_.c_str();

@@ -21,7 +21,7 @@ public:
     // True when the file could not be opened, or broke off before its end.
     bool HasFailed() const { return !stream_.is_open() || stream_.bad(); }
 
-    // The next line without its LF or CR LF, valid until the next call.
+    // The next line without its LF or CR LF, valid until the next call. A Ctrl-Z ends the file.
     std::optional<std::string_view> ReadLine();
 
 private:

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "host/host_object.h"
+#include "host/guarded.h"
 #include "navdb/nav_database_builder.h"
 #include "navdb/sqlite_database.h"
 #include "platform/system.h"
@@ -95,7 +95,7 @@ int32_t NavdataLoader::Build(NavDatabaseBuilder& builder, LoadStatus& status) co
     return step;
 }
 
-// A gauge can hold the load between two steps. False when it is to stop instead.
+// A gauge can hold the load before any step, and before the open. False when it is to stop instead.
 bool NavdataLoader::WaitUntilAllowed(const std::stop_token& stop) const {
     while (!stop.stop_requested()) {
         if (registry_.Get(prop::NavigraphStartLoading) != 0 &&
@@ -110,6 +110,7 @@ bool NavdataLoader::WaitUntilAllowed(const std::stop_token& stop) const {
 // After a failure the complete database of an earlier cycle is still better than none.
 void NavdataLoader::Finish(NavDatabaseBuilder& builder, LoadStatus& status, int32_t result) {
     status.SetPercent(result);
+    if (!WaitUntilAllowed(status.StopToken())) return;
     std::optional<SqliteConnection> connection;
     if (result == kBuildDone || builder.StoredCycle()) {
         connection = builder.OpenDatabase();

@@ -1,11 +1,14 @@
 #include "navdb/procedure_folder.h"
 
 #include "navdb/navdata_file.h"
+#include "navdb/procedure_import.h"
 #include "platform/ascii.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr char kFolder[] = "PROC";
 
 bool LooksLikeAPath(std::string_view identifier) {
     return identifier.find_first_of("/\\:") != std::string_view::npos ||
@@ -15,16 +18,19 @@ bool LooksLikeAPath(std::string_view identifier) {
 }  // namespace
 
 ProcedureFolder::ProcedureFolder(const std::string& root) {
-    std::error_code noFolder;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(NavDataPath(root, "PROC"), noFolder)) {
-        const std::u8string name = entry.path().filename().u8string();
-        byUpperCaseName_.emplace(UpperCased(std::string(name.begin(), name.end())), entry.path());
+    std::error_code error;
+    for (fs::directory_iterator entry(NavDataPath(root, kFolder), error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::u8string name = entry->path().filename().u8string();
+        byUpperCaseName_.emplace(UpperCased(std::string(name.begin(), name.end())), entry->path());
     }
+    if (error) firstUnread_ = kFolder;
 }
 
-const fs::path* ProcedureFolder::FindFile(std::string_view airportIdentifier) const {
-    if (LooksLikeAPath(airportIdentifier)) return nullptr;
-    const auto found = byUpperCaseName_.find(UpperCased(std::string(airportIdentifier) + ".txt"));
-    return found == byUpperCaseName_.end() ? nullptr : &found->second;
+void ProcedureFolder::Import(ImportTables& tables, std::string_view airportIdentifier) {
+    if (LooksLikeAPath(airportIdentifier)) return;
+    const std::string name = std::string(airportIdentifier) + ".txt";
+    const auto found = byUpperCaseName_.find(UpperCased(name));
+    if (found == byUpperCaseName_.end() || ImportProcedures(tables, found->second)) return;
+    if (!firstUnread_) firstUnread_ = kFolder + ("/" + name);
 }

@@ -79,10 +79,11 @@ private:
 
 }  // namespace
 
-void ImportProcedures(ImportTables& tables, const std::filesystem::path& path) {
+bool ImportProcedures(ImportTables& tables, const std::filesystem::path& path) {
     NavDataFile file(path);
     ProcedureReader reader(tables);
     while (const std::optional<std::string_view> line = file.ReadLine()) {
         reader.ImportLine(*line);
     }
+    return !file.HasFailed();
 }

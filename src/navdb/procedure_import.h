@@ -4,5 +4,6 @@
 
 class ImportTables;
 
-// Imports the procedure file of the airport that was added last.
-void ImportProcedures(ImportTables& tables, const std::filesystem::path& path);
+// Imports the procedure file of the airport that was added last. False when it could not be read to
+// its end.
+bool ImportProcedures(ImportTables& tables, const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 // Each fault must end in a correct database or a shown error, never in a partial database that is
 // trusted.
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -143,6 +144,48 @@ TEST_F(FaultTest, FirstDirectoryIsReadOnly) {
     UseUserFolders("no/such/folder", "Données/");
     EXPECT_THAT(Reload(), HasSubstr("Trying to load path: Données/VellmoraNavigraph\n"));
     ExpectCorrect("Données" / kDatabase);
+}
+
+TEST_F(FaultTest, ThereIsNoTempFolder) {
+    std::string waypoints;  // more than SQLite sorts in its cache
+    for (int line = 0; line < 5000; ++line) {
+        waypoints += std::string(1000, 'W') + ",1,2,XA\n";
+    }
+    WriteFile(kNavData / "waypoints.txt", waypoints);
+    SetCycle(2402, 1);
+
+    static sqlite3_vfs* const usual = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs withoutTemp = *usual;
+    withoutTemp.zName = "without temp";
+    withoutTemp.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags,
+                           int* out) {
+        return name ? usual->xOpen(usual, name, file, flags, out) : SQLITE_CANTOPEN;
+    };
+    sqlite3_vfs_register(&withoutTemp, 1);
+    EXPECT_EQ(Reload(), "");
+    EXPECT_EQ(Outcome(), "100");
+    Restart();
+    sqlite3_vfs_unregister(&withoutTemp);
+}
+
+TEST_F(FaultTest, LoadIsHeldBeforeTheOpen) {
+    const fs::path cycle = kNavData / "cycle_info.txt";
+    const std::string text = ReadFile(cycle);
+    fs::remove(cycle);
+    mkfifo(cycle.c_str(), 0600);
+    Host.Frame();
+    std::ofstream pipe(cycle);  // the loader is in its last step, the check of the cycle
+    Set("NavigraphStartLoading", 0);
+    pipe << text;
+    pipe.close();
+    while (Number("NavigraphLoadingPercent") < 95) {
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Outcome(), "95");
+
+    Set("NavigraphStartLoading", 1);
+    Load();
+    ExpectCorrect();
 }
 
 TEST_F(FaultTest, OutdatedFileCannotBeRemoved) {

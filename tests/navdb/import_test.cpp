@@ -46,7 +46,7 @@ TEST_F(ImportTest, ReadsPointsAndAirways) {
           "ONE,ONE VOR,113.1,1,1,195,45.5,-21.25,130,XA,0\n"
           "ON,ONE NDB,305.0,0,0,25,46,-22,10,XB,1\n"
           "TWO,TWO VOR,114,7,0,40,47,-23,0, ,0\n");
-    Write("waypoints.txt", "\nALPHA,45.125,-21.75,XA\n");
+    Write("waypoints.txt", "\nALPHA,45.125,-21.75,XA\n\x1a\nBEYOND,1,2,XA\n");
     Write("ats.txt",
           "A,N1,2\nS,A,1,2,B,3,4,0,45,10.5\nS,B,3,4,C,5,6,45,46,11\n\nA,N2,1\nS,C,5,6,A\n");
     Load();

@@ -106,7 +106,8 @@ TEST_F(LoaderTest, FallsBackOnAnOlderDatabaseOnlyIfItIsComplete) {
 }
 
 TEST_F(LoaderTest, ServesABuildThatLacksAFileButDoesNotKeepIt) {
-    for (const std::string name : {"airports.txt", "navaids.txt", "waypoints.txt", "ats.txt"}) {
+    for (const std::string name :
+         {"airports.txt", "navaids.txt", "waypoints.txt", "ats.txt", "PROC"}) {
         fs::rename(kNavData / name, "aside");
         EXPECT_EQ(Reload(), "Error opening " + name + "\n");
         EXPECT_EQ(Outcome(), "100");
@@ -115,6 +116,24 @@ TEST_F(LoaderTest, ServesABuildThatLacksAFileButDoesNotKeepIt) {
     }
     Reload();
     EXPECT_NE(Query("SELECT * FROM AtsRoute"), "");
+}
+
+TEST_F(LoaderTest, NorOneWithAProcedureFileThatCouldNotBeRead) {
+    const fs::path file = kNavData / "PROC/XALD.txt";
+    const std::function<void()> faults[] = {
+        [&] { fs::create_symlink("nowhere", file); },  // cannot be opened
+        [&] { fs::create_directory(file); }};          // opens, but cannot be read
+    fs::rename(file, "aside");
+    for (const auto& fault : faults) {
+        fault();
+        EXPECT_EQ(Reload(), "Error opening PROC/XALD.txt\n");
+        EXPECT_EQ(Outcome(), "100");
+        EXPECT_EQ(Query("SELECT count(DISTINCT AirportId) FROM Procedure"), "3");
+        fs::remove(file);
+    }
+    fs::rename("aside", file);
+    Reload();
+    EXPECT_EQ(Query("SELECT count(DISTINCT AirportId) FROM Procedure"), "4");
 }
 
 }  // namespace
