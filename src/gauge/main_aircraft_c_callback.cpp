@@ -21,8 +21,10 @@ IGaugeCCallback* MainAircraftCCallback::CreateGaugeCCallback() {
 }
 
 void MainAircraftCCallback::Update() {
-    if (!IsCurrent()) return;
     Guarded([&] {
+        // The aircraft that came in between has closed the database.
+        if (module_.ResumeAircraft(*this)) loadStarted_ = false;
+        if (!IsCurrent()) return;
         if (!loadStarted_) StartLoadWhenAllowed();
         if (timer_.Fire(kUpdatePeriodTicks)) RunPeriodicWork();
     });

@@ -12,6 +12,13 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
     Selection = {};
 }
 
+bool MainModule::ResumeAircraft(const MainAircraftCCallback& aircraft) {
+    if (CurrentAircraft || IsStopped) return false;
+    CurrentAircraft = &aircraft;
+    Gps.Connect();
+    return true;
+}
+
 void MainModule::EndAircraft() {
     CurrentAircraft = nullptr;
     Gps.Disconnect();
@@ -19,6 +26,7 @@ void MainModule::EndAircraft() {
 }
 
 void MainModule::Stop() {
+    IsStopped = true;
     EndAircraft();
     Loader.Shutdown();
 }

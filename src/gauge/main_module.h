@@ -33,11 +33,17 @@ struct MainModule {
     BitmapCache Bitmaps;
     MapRefresh Maps;
 
-    // The host may load an aircraft before it releases the last one. Only the newest is served.
+    // The host may load an aircraft before it releases the last one. Only the newest is served, and
+    // when that is released, whichever of the others the host updates first.
     const MainAircraftCCallback* CurrentAircraft = nullptr;
+    bool IsStopped = false;
 
     // Puts the shared state back to its start.
     void BeginAircraft(const MainAircraftCCallback& aircraft);
+
+    // Goes on with an older aircraft and the state as it is. False while another is served, and
+    // after Stop.
+    bool ResumeAircraft(const MainAircraftCCallback& aircraft);
 
     // Ends the work for the current aircraft, if there is one, without waiting for anything.
     void EndAircraft();

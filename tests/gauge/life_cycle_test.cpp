@@ -37,6 +37,21 @@ TEST_F(LifeCycle, AnAircraftReleasedLateLeavesTheNewOneAlone) {
     EXPECT_EQ(Host.Gps.Points.size(), 1);
 }
 
+TEST_F(LifeCycle, TheFirstAircraftTakesOverFromASecondThatIsReleased) {
+    LoadSampleRegion();
+    Host.Panel("vellmora")->CreateAircraftCCallback(1)->Release();
+    Host.Frame();
+    ASSERT_EQ(Number("NavigraphStartLoading"), 1);
+    Load();
+
+    SetAirport(*MainGauge, "FlightPlanSetStartFromAirport", "XALD");
+    SetAirport(*MainGauge, "FlightPlanSetEndFromAirport", "XBRN");
+    Set("AutoPilotEnabled", 1);
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.Frame(18);
+    EXPECT_EQ(Host.Variable(HostVariable::AutopilotAltitude), 160);
+}
+
 // What is left goes on being used, so the sanitizers see whatever dangles.
 TEST_F(LifeCycle, TheHostMayLetGoInAnyOrder) {
     LoadSampleRegion();
