@@ -3,7 +3,7 @@
 #include "drawables/bitmap_cache.h"
 #include "flightplan/flight_plan_manager.h"
 #include "map/map_refresh.h"
-#include "navdb/navdata_loader.h"
+#include "navdata/navdata_loader.h"
 #include "navdb/sqlite_database.h"
 #include "procedures/selection_state.h"
 #include "properties/debug_properties.h"

@@ -1,7 +1,6 @@
 #include "navdb/enum_tables.h"
 
 #include "navdb/leg_tables.h"
-#include "navdb/table_writer.h"
 
 namespace {
 
@@ -95,14 +94,4 @@ std::vector<EnumTable> EnumTables() {
           {"V", "VOR_POINT_TYPE"},
           {"W", "WAYPOINT_POINT_TYPE"}}},
     };
-}
-
-void FillEnumTables(SqliteConnection& connection) {
-    for (const EnumTable& table : EnumTables()) {
-        TableWriter writer(connection, table.Name);
-        for (const EnumTable::Row& row : table.Rows) {
-            writer.Insert(row);
-        }
-        writer.Flush();
-    }
 }

@@ -14,5 +14,3 @@ struct EnumTable {
 };
 
 std::vector<EnumTable> EnumTables();
-
-void FillEnumTables(SqliteConnection& connection);

@@ -2,7 +2,7 @@
 
 #include "navdb/enum_tables.h"
 #include "navdb/leg_tables.h"
-#include "navdb/navdata_file.h"
+#include "platform/fields.h"
 
 namespace {
 
@@ -140,6 +140,10 @@ void CreateIndexes(SqliteConnection& connection, DataFile file) {
         if (index.File != file) continue;
         connection.Exec(std::string("CREATE INDEX ") + index.Definition + ";");
     }
+}
+
+void RemoveCycleStamp(SqliteConnection& connection) {
+    if (connection.TableExists(kCycleTable)) connection.Exec("DELETE FROM AiracCycleInformation;");
 }
 
 std::string DefineColumns(std::string_view columns) {

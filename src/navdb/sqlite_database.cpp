@@ -1,6 +1,6 @@
 #include "navdb/sqlite_database.h"
 
-#include "navdb/cycle_stamp.h"
+#include "navdb/schema.h"
 #include "navdb/visit_rows.h"
 #include "properties/diagnostics.h"
 

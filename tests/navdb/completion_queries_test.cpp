@@ -1,7 +1,7 @@
 // The completions seek through indexes, and must answer as LIKE does when it reads every row.
 #include <random>
 
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The nearest search narrows its square before it reads any point, and must answer as if it did
 // not.
 #include "platform/numbers.h"
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "navdb/sqlite_database.h"
 #include "properties/diagnostics.h"
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

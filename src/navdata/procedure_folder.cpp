@@ -1,7 +1,7 @@
-#include "navdb/procedure_folder.h"
+#include "navdata/procedure_folder.h"
 
-#include "navdb/navdata_file.h"
-#include "navdb/procedure_import.h"
+#include "navdata/navdata_file.h"
+#include "navdata/procedure_import.h"
 #include "platform/ascii.h"
 
 namespace fs = std::filesystem;

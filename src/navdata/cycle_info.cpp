@@ -1,7 +1,8 @@
-#include "navdb/cycle_info.h"
+#include "navdata/cycle_info.h"
 
-#include "navdb/load_result.h"
-#include "navdb/navdata_file.h"
+#include "navdata/load_result.h"
+#include "navdata/navdata_file.h"
+#include "platform/fields.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <deque>
 
+#include "navdata/position_writer.h"
+#include "navdata/table_writer.h"
 #include "navdb/data_file.h"
 #include "navdb/leg_code.h"
-#include "navdb/position_writer.h"
 #include "navdb/procedure_type.h"
-#include "navdb/table_writer.h"
 
 // A writer for every table that the NavData files fill.
 class ImportTables {

@@ -1,4 +1,4 @@
-#include "navdb/load_status.h"
+#include "navdata/load_status.h"
 
 #include "properties/diagnostics.h"
 

@@ -1,8 +1,9 @@
-#include "navdb/line_import.h"
+#include "navdata/line_import.h"
 
-#include "navdb/import_tables.h"
-#include "navdb/navdata_file.h"
-#include "navdb/procedure_folder.h"
+#include "navdata/import_tables.h"
+#include "navdata/navdata_file.h"
+#include "navdata/procedure_folder.h"
+#include "platform/fields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "navdb/import_tables.h"
+#include "navdata/import_tables.h"
 
 #include "navdb/leg_tables.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "navdb/cycle_info.h"
+#include "navdata/cycle_info.h"
 
 class Diagnostics;
 class SqliteConnection;
@@ -13,5 +13,3 @@ void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle);
 
 // The composite cycle.
 std::optional<double> ReadCycleStamp(SqliteConnection& connection, Diagnostics& diagnostics);
-
-void RemoveCycleStamp(SqliteConnection& connection);

@@ -1,4 +1,4 @@
-#include "navdb/position_writer.h"
+#include "navdata/position_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "navdb/table_writer.h"
+#include "navdata/table_writer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "navdb/position_writer.h"
+#include "navdata/position_writer.h"
 
 #include <random>
 
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

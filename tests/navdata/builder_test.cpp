@@ -1,6 +1,6 @@
-#include "navdb/nav_database_builder.h"
+#include "navdata/nav_database_builder.h"
 #include "properties/diagnostics.h"
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

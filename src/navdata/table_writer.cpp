@@ -1,4 +1,4 @@
-#include "navdb/table_writer.h"
+#include "navdata/table_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "navdb/navdata_file.h"
+#include "navdata/navdata_file.h"
 
 #include "platform/utf8_path.h"
 

@@ -1,8 +1,9 @@
-#include "navdb/procedure_import.h"
+#include "navdata/procedure_import.h"
 
-#include "navdb/import_tables.h"
+#include "navdata/import_tables.h"
+#include "navdata/navdata_file.h"
 #include "navdb/leg_tables.h"
-#include "navdb/navdata_file.h"
+#include "platform/fields.h"
 
 namespace {
 

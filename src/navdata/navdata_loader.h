@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "navdb/cycle_properties.h"
+#include "navdata/cycle_properties.h"
 
 class Diagnostics;
 class LoadStatus;

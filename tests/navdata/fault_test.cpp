@@ -11,7 +11,7 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/navdb/load_test.h"
+#include "tests/support/load_test.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
-#include "navdb/cycle_stamp.h"
+#include "navdata/cycle_stamp.h"
 
+#include "navdata/table_writer.h"
 #include "navdb/schema.h"
-#include "navdb/table_writer.h"
 #include "navdb/visit_rows.h"
 #include "properties/diagnostics.h"
 
 namespace {
-
-constexpr char kTable[] = "AiracCycleInformation";
 
 // Part of the file format, whichever SQLite is linked in.
 constexpr char kSqliteVersion[] = "3.19.3";
@@ -17,13 +15,13 @@ constexpr int32_t kSqliteVersionNumber = 3019003;
 
 void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle) {
     connection.CreateTable(
-        kTable,
+        kCycleTable,
         DefineColumns("CompositeCycle REAL,CurrentCycle INTEGER,CycleVersion INTEGER,"
                       "VellmoraGeneratorVersion INTEGER,CycleFrom CHAR(10),CycleTo CHAR(10),"
                       "SqliteVersion VARCHAR(16),SqliteVersionNumber INTEGER"));
     const SqlValue row[] = {cycle.Composite(), cycle.Cycle, cycle.Version,  kGeneratorVersion,
                             cycle.From,        cycle.To,    kSqliteVersion, kSqliteVersionNumber};
-    TableWriter writer(connection, kTable);
+    TableWriter writer(connection, kCycleTable);
     writer.Insert(row);
     writer.Flush();
 }
@@ -31,7 +29,7 @@ void WriteCycleStamp(SqliteConnection& connection, const CycleInfo& cycle) {
 std::optional<double> ReadCycleStamp(SqliteConnection& connection, Diagnostics& diagnostics) {
     constexpr char kNewestFirst[] =
         "SELECT CompositeCycle FROM AiracCycleInformation ORDER BY CompositeCycle DESC;";
-    if (!connection.TableExists(kTable)) return std::nullopt;
+    if (!connection.TableExists(kCycleTable)) return std::nullopt;
     diagnostics.PrintLog(kNewestFirst);
     SqlStatement statement = connection.Prepare(kNewestFirst, "Error on select: ");
     std::optional<double> stamp;
@@ -40,8 +38,4 @@ std::optional<double> ReadCycleStamp(SqliteConnection& connection, Diagnostics& 
         return false;
     });
     return stamp;
-}
-
-void RemoveCycleStamp(SqliteConnection& connection) {
-    if (connection.TableExists(kTable)) connection.Exec("DELETE FROM AiracCycleInformation;");
 }

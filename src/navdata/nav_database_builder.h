@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "navdb/cycle_properties.h"
-#include "navdb/import_tables.h"
-#include "navdb/load_status.h"
-#include "navdb/navdata_file.h"
-#include "navdb/procedure_folder.h"
+#include "navdata/cycle_properties.h"
+#include "navdata/import_tables.h"
+#include "navdata/load_status.h"
+#include "navdata/navdata_file.h"
+#include "navdata/procedure_folder.h"
 
 // Brings the plotwell.db of one directory up to the cycle of the NavData files below `root`. The
 // work is cut into steps whose numbers are also the percentages that the gauges show.

@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <string>
 
-#include "navdb/load_result.h"
+#include "navdata/load_result.h"
 
 class Diagnostics;
 class PropertyRegistry;

@@ -1,9 +1,9 @@
-#include "navdb/nav_database_builder.h"
+#include "navdata/nav_database_builder.h"
 
-#include "navdb/cycle_stamp.h"
-#include "navdb/damage_check.h"
+#include "navdata/cycle_stamp.h"
+#include "navdata/damage_check.h"
+#include "navdata/line_import.h"
 #include "navdb/enum_tables.h"
-#include "navdb/line_import.h"
 #include "navdb/schema.h"
 #include "platform/utf8_path.h"
 
@@ -22,6 +22,16 @@ std::string FileName(DataFile file) {
 void RemoveIfPossible(const fs::path& file) {
     std::error_code ignored;
     if (fs::is_regular_file(file, ignored)) fs::remove(file, ignored);
+}
+
+void FillEnumTables(SqliteConnection& connection) {
+    for (const EnumTable& table : EnumTables()) {
+        TableWriter writer(connection, table.Name);
+        for (const EnumTable::Row& row : table.Rows) {
+            writer.Insert(row);
+        }
+        writer.Flush();
+    }
 }
 
 }  // namespace

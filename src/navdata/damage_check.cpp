@@ -1,4 +1,4 @@
-#include "navdb/damage_check.h"
+#include "navdata/damage_check.h"
 
 #include <fstream>
 #include <vector>

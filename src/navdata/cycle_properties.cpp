@@ -1,6 +1,6 @@
-#include "navdb/cycle_properties.h"
+#include "navdata/cycle_properties.h"
 
-#include "navdb/navdata_file.h"
+#include "platform/fields.h"
 #include "properties/property_handlers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "navdb/cycle_info.h"
+#include "navdata/cycle_info.h"
 
 class PropertyHandlers;
 

@@ -1,9 +1,9 @@
-#include "navdb/navdata_loader.h"
+#include "navdata/navdata_loader.h"
 
 #include <chrono>
 
 #include "host/guarded.h"
-#include "navdb/nav_database_builder.h"
+#include "navdata/nav_database_builder.h"
 #include "navdb/sqlite_database.h"
 #include "platform/system.h"
 #include "platform/utf8_path.h"
