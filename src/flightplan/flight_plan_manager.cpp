@@ -32,14 +32,12 @@ void FlightPlanManager::UpdateFromAircraftPoint() {
 
 void FlightPlanManager::Clear() {
     Sources = {};
-    AirwayLists.ForgetChoices();
     plan_ = {};
     UpdateWholePlan();
 }
 
 void FlightPlanManager::Reset() {
     Sources = {};
-    AirwayLists = {};
     KeepMode = false;
     plan_ = {};
     guidance_ = {};

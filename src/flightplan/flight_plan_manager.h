@@ -4,7 +4,6 @@
 #include "flightplan/fs9gps_link.h"
 #include "flightplan/guidance.h"
 #include "flightplan/plan_sources.h"
-#include "flightplan/route_lists.h"
 #include "properties/debug_properties.h"
 
 // The one flight plan, shared by all gauges. Every change of its rows goes through here, so that
@@ -16,7 +15,6 @@ public:
         : registry_(registry), diagnostics_(diagnostics), debug_(debug), gps_(gps) {}
 
     PlanSources Sources;
-    RouteLists AirwayLists;
     bool KeepMode = false;  // a rebuild carries the user's waypoints over
 
     const FlightPlan& Plan() const { return plan_; }

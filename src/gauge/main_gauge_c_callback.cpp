@@ -1,9 +1,9 @@
 #include "gauge/main_gauge_c_callback.h"
 
+#include "airways/route_list_properties.h"
+#include "airways/route_properties.h"
 #include "flightplan/aircraft_point_properties.h"
 #include "flightplan/plan_properties.h"
-#include "flightplan/route_list_properties.h"
-#include "flightplan/route_properties.h"
 #include "flightplan/row_properties.h"
 #include "map/main_gauge_c_drawable.h"
 #include "map/map_properties.h"
@@ -18,13 +18,17 @@ MainGaugeCCallback::MainGaugeCCallback(MainModule& module) : module_(module) {
     RegisterRunwaySearchProperties(handlers_, module.Registry, module.Database,
                                    module.RunwaySearchResult);
     RegisterRouteProperties(handlers_, module.Registry, module.Planner);
-    RegisterRouteListProperties(handlers_, module.Registry, module.Database,
-                                module.Planner.AirwayLists, routeEditor_);
+    RegisterRouteListProperties(handlers_, module.Registry, module.Database, module.AirwayLists,
+                                routeEditor_);
     RegisterPlanProperties(handlers_, module.Registry, module.Planner, module.Slots);
     RegisterRowProperties(handlers_, module.Registry, module.Planner, module.Gps);
     RegisterAircraftPointProperties(handlers_, module.Planner);
     RegisterCycleProperties(handlers_, module.Loader.Cycle());
     RegisterMapProperties(handlers_, module.Registry, module.Maps, module.Bitmaps);
+    handlers_.OnTrigger(prop::FlightPlanClear, [this] {
+        module_.AirwayLists.ForgetChoices();
+        procedures_.ClearPlan();
+    });
 }
 
 template <typename Access>

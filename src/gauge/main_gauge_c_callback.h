@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flightplan/route_editor.h"
+#include "airways/route_editor.h"
 #include "gauge/main_module.h"
 #include "host/host_object.h"
 #include "procedures/procedure_properties.h"

@@ -10,6 +10,7 @@ void MainModule::BeginAircraft(const MainAircraftCCallback& aircraft) {
     Gps.Connect();
     Planner.Reset();
     Selection = {};
+    AirwayLists = {};
 }
 
 bool MainModule::ResumeAircraft(const MainAircraftCCallback& aircraft) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airways/route_lists.h"
 #include "drawables/bitmap_cache.h"
 #include "flightplan/flight_plan_manager.h"
 #include "map/map_refresh.h"
@@ -30,6 +31,7 @@ struct MainModule {
     Fs9GpsLink Gps;
     FlightPlanManager Planner{Registry, Reports, Debug, Gps};
     SelectionState Selection;
+    RouteLists AirwayLists;
     BitmapCache Bitmaps;
     MapRefresh Maps;
 

@@ -14,7 +14,6 @@ ProcedureProperties::ProcedureProperties(PropertyHandlers& handlers,
                    [this](const std::string& slot) { SetDeparture(slot); });
     handlers.OnSet(prop::FlightPlanSetEndFromAirport,
                    [this](const std::string& slot) { SetDestination(slot); });
-    handlers.OnTrigger(prop::FlightPlanClear, [this] { ClearPlan(); });
 }
 
 void ProcedureProperties::SetDeparture(const std::string& slot) {

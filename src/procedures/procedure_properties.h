@@ -11,11 +11,13 @@ class ProcedureProperties : PropertyFamily {
 public:
     ProcedureProperties(PropertyHandlers& handlers, const SelectionContext& context);
 
+    // Empties the plan, and forgets what was chosen for it.
+    void ClearPlan();
+
 private:
     void SetDeparture(const std::string& slot);
     void SetDestination(const std::string& slot);
     void SetPlanAirport(Airport& airport, Section section, const std::string& slot);
-    void ClearPlan();
 
     SelectionContext context_;
     SidPicker sid_;

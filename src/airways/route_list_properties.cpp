@@ -1,4 +1,4 @@
-#include "flightplan/route_list_properties.h"
+#include "airways/route_list_properties.h"
 
 #include <utility>
 

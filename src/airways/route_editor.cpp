@@ -1,10 +1,10 @@
-#include "flightplan/route_editor.h"
+#include "airways/route_editor.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "airways/route_building.h"
 #include "flightplan/flight_plan_manager.h"
-#include "flightplan/route_building.h"
 #include "navdb/airway_queries.h"
 
 namespace {

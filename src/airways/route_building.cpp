@@ -1,4 +1,4 @@
-#include "flightplan/route_building.h"
+#include "airways/route_building.h"
 
 #include <algorithm>
 #include <utility>

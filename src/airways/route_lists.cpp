@@ -1,8 +1,8 @@
-#include "flightplan/route_lists.h"
+#include "airways/route_lists.h"
 
 #include <utility>
 
-#include "flightplan/route_building.h"
+#include "airways/route_building.h"
 #include "platform/numbers.h"
 
 void RouteLists::ListFrom(SqliteDatabase& database, const std::string& fix) {

@@ -1,4 +1,4 @@
-#include "flightplan/route_properties.h"
+#include "airways/route_properties.h"
 
 #include <algorithm>
 

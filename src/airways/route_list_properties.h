@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flightplan/route_editor.h"
-#include "flightplan/route_lists.h"
+#include "airways/route_editor.h"
+#include "airways/route_lists.h"
 
 // "RouteList..." and "RouteGetList...": picking a route piece from lists. The gauge's editor
 // commits it.
