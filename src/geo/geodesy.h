@@ -10,6 +10,8 @@
 
 constexpr double kEarthRadiusNm = 3443.89849;
 
+// Use DistanceNm: it gives the distances that gauges are shown. The other is as good to within a
+// few metres, but in single precision, and is kept for the limits that were set with its rounding.
 double DistanceNm(PointLatLon from, PointLatLon to);
 float DistanceNmHaversine(PointLatLon from, PointLatLon to);
 double CentralAngle(PointLatLon from, PointLatLon to);  // radians

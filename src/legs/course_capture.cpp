@@ -13,7 +13,8 @@ bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
 }
 
-// Only a chord that runs south-east can hold a point by this rule.
+// Only a chord that runs south-east can hold a point by this rule. That is kept on purpose: a turn
+// in any other direction goes on to its last chord, and a wider rule would move those intercepts.
 bool IsOnChord(PointLatLon point, PointLatLon from, PointLatLon to) {
     return to.latitude <= point.latitude && point.latitude <= from.latitude &&
            from.longitude <= point.longitude && point.longitude <= to.longitude;

@@ -13,7 +13,8 @@ class LegContext;
 class LegFigure;
 struct LegNeighbours;
 
-// A stored leg, and where it takes the aircraft.
+// A stored leg, and where it takes the aircraft. Despite the name, which is that of its table, a
+// WaypointType is a whole leg and not a kind of waypoint.
 class WaypointType : public LegRecord {
 public:
     virtual ~WaypointType() = default;

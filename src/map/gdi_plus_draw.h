@@ -6,6 +6,7 @@
 #include "map/nearest_points.h"
 
 // Paints a map: the nearest points, then the flight plan's debug drawables, legs and fixes.
+// It never calls GDI+ itself but paints through the canvas, which is GDI+ only on Windows.
 class GdiPlusDraw {
 public:
     GdiPlusDraw(const MapSources& sources, Canvas& canvas) : sources_(sources), canvas_(canvas) {}

@@ -11,7 +11,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kLastChunkStep = 60;
+// The number of a step is the percentage that the gauges see while it runs.
+enum Step : int32_t {
+    kBegin = 0,
+    kCheckCycle = 1,
+    kStartNewFile = 2,
+    kCreateTables = 5,
+    kOpenAirports = 6,
+    kFillEnumTables = 7,
+    kFirstAirportChunk = 10,
+    kLastAirportChunk = 60,
+    kCloseAirports = 61,
+    kOpenNavaids = 64,
+    kImportNavaids = 65,
+    kCloseNavaids = 70,
+    kOpenWaypoints = 74,
+    kImportWaypoints = 75,
+    kCloseWaypoints = 80,
+    kOpenAirways = 84,
+    kImportAirways = 85,
+    kCloseAirways = 90,
+    kStamp = 92,
+    kFinish = 94,
+};
+
 constexpr int64_t kLinesPerChunk = 5000;
 
 std::string FileName(DataFile file) {
@@ -86,31 +109,46 @@ std::optional<SqliteConnection> NavDatabaseBuilder::OpenDatabase() {
 }
 
 int32_t NavDatabaseBuilder::RunStep(int32_t step) {
+    if (step >= kFirstAirportChunk && step <= kLastAirportChunk) return ImportAirportsChunk(step);
     switch (step) {
-        case 0: return Proceed(1, "Checking Database");
-        case 1: return CheckCycle();
-        case 2: StartNewFile(); return Proceed(5, "Prepare Database");
-        case 5: InTransaction(CreateTables); return Proceed(6, "Prepare Database");
-        case 6: OpenTextFile(DataFile::Airports); return Proceed(7, "Creating Enum Data");
-        case 7:
+        case kBegin: return Proceed(kCheckCycle, "Checking Database");
+        case kCheckCycle: return CheckCycle();
+        case kStartNewFile: StartNewFile(); return Proceed(kCreateTables, "Prepare Database");
+        case kCreateTables:
+            InTransaction(CreateTables);
+            return Proceed(kOpenAirports, "Prepare Database");
+        case kOpenAirports:
+            OpenTextFile(DataFile::Airports);
+            return Proceed(kFillEnumTables, "Creating Enum Data");
+        case kFillEnumTables:
             if (!textFile_->HasFailed()) InTransaction(FillEnumTables);
-            return Proceed(10, "Creating Airport Data");
-        case 61: CloseTextFile(); return Proceed(64, "Creating Navaid Data");
-        case 64: OpenTextFile(DataFile::Navaids); return Proceed(65, "Creating Navaid Data");
-        case 65: ImportLines(); return Proceed(70, "Creating Navaid Data");
-        case 70: CloseTextFile(); return Proceed(74, "Creating Waypoint Data");
-        case 74: OpenTextFile(DataFile::Waypoints); return Proceed(75, "Creating Waypoint Data");
-        case 75: ImportLines(); return Proceed(80, "Creating Waypoint Data");
-        case 80: CloseTextFile(); return Proceed(84, "Creating ATS Data");
-        case 84: OpenTextFile(DataFile::Airways); return Proceed(85, "Creating ATS Data");
-        case 85: ImportLines(); return Proceed(90, "Creating ATS Data");
-        case 90: CloseTextFile(); return Proceed(92, "Creating Cycle Information");
-        case 92: StampIfComplete(); return Proceed(94, "Finishing Loading");
-        case 94:
+            return Proceed(kFirstAirportChunk, "Creating Airport Data");
+        case kCloseAirports: CloseTextFile(); return Proceed(kOpenNavaids, "Creating Navaid Data");
+        case kOpenNavaids:
+            OpenTextFile(DataFile::Navaids);
+            return Proceed(kImportNavaids, "Creating Navaid Data");
+        case kImportNavaids: ImportLines(); return Proceed(kCloseNavaids, "Creating Navaid Data");
+        case kCloseNavaids:
+            CloseTextFile();
+            return Proceed(kOpenWaypoints, "Creating Waypoint Data");
+        case kOpenWaypoints:
+            OpenTextFile(DataFile::Waypoints);
+            return Proceed(kImportWaypoints, "Creating Waypoint Data");
+        case kImportWaypoints:
+            ImportLines();
+            return Proceed(kCloseWaypoints, "Creating Waypoint Data");
+        case kCloseWaypoints: CloseTextFile(); return Proceed(kOpenAirways, "Creating ATS Data");
+        case kOpenAirways:
+            OpenTextFile(DataFile::Airways);
+            return Proceed(kImportAirways, "Creating ATS Data");
+        case kImportAirways: ImportLines(); return Proceed(kCloseAirways, "Creating ATS Data");
+        case kCloseAirways: CloseTextFile(); return Proceed(kStamp, "Creating Cycle Information");
+        case kStamp: StampIfComplete(); return Proceed(kFinish, "Finishing Loading");
+        case kFinish:
             build_.reset();
             cycleInUse_.Set(cycle_);
             return Proceed(kBuildDone, "Finishing Loading");
-        default: return ImportAirportsChunk(step);
+        default: return kBuildDone;
     }
 }
 
@@ -140,7 +178,7 @@ int32_t NavDatabaseBuilder::CheckCycle() {
         return Proceed(kBuildDone, "Opening Database");
     }
     const SqliteConnection probe(file_);  // throws where no file can be made
-    return Proceed(2, "Prepare Database");
+    return Proceed(kStartNewFile, "Prepare Database");
 }
 
 void NavDatabaseBuilder::StartNewFile() {
@@ -181,9 +219,10 @@ void NavDatabaseBuilder::ImportLine(std::string_view line) {
     }
 }
 
-// The steps 10, 12, ... 60, the last of which repeats for as long as there are airports.
+// Each chunk is two per cent further on. The last repeats for as long as there are airports.
 int32_t NavDatabaseBuilder::ImportAirportsChunk(int32_t step) {
-    return ImportLines(kLinesPerChunk) ? std::min(step + 2, kLastChunkStep) : kLastChunkStep + 1;
+    if (!ImportLines(kLinesPerChunk)) return kCloseAirports;
+    return std::min<int32_t>(step + 2, kLastAirportChunk);
 }
 
 void NavDatabaseBuilder::CloseTextFile() {

@@ -38,7 +38,10 @@ struct ApproachSelection {
     std::string FinalIdCode;
     std::string RunwayID;
     std::string ApproachType;  // a letter
-    int32_t MapFixIndex = 0;   // the leg with which the missed approach begins
+
+    // "Map" is the missed approach point, not the moving map: the number of legs up to that point,
+    // and so the index of the leg with which the missed approach begins.
+    int32_t MapFixIndex = 0;
 };
 
 // The SIDs or the STARs (`type`) that have a part for the runway. All of them when none has, or

@@ -190,7 +190,7 @@ void ApproachPicker::ClearTemporal() {
     approach_.Final = {};
 }
 
-void ApproachPicker::ClearWrittenNames() {
+void ApproachPicker::DropWrittenNames() {
     registry_.Set(prop::ApproachSelectedCurrentName, "");
     registry_.Set(prop::ApproachSelectedCurrentType, "");
     registry_.Set(prop::ApproachSelectedCurrentRunwayId, "");

@@ -29,7 +29,7 @@ private:
     void ClearTemporal() override;
     void ClearApplied() override;
     void OnTemporalAirportSet() override;
-    void ClearWrittenNames() override;
+    void DropWrittenNames() override;
 
     ApproachState& approach_;
     const StarState& star_;

@@ -45,7 +45,7 @@ void Picker::RegisterCommands(PropertyHandlers& handlers) {
     });
     handlers.OnTrigger(family_.ClearTemporal, [this] {
         ClearTemporal();
-        ClearWrittenNames();
+        DropWrittenNames();
     });
     handlers.OnTrigger(family_.ClearApplied, [this] {
         ClearApplied();
@@ -65,7 +65,7 @@ void Picker::RegisterListTrigger(PropertyHandlers& handlers, TextProperty trigge
 void Picker::ForgetAirport() {
     ForgetApplied();
     ForgetTemporal();
-    if (IsManual()) ClearWrittenNames();
+    if (IsManual()) DropWrittenNames();
 }
 
 bool Picker::HasAirport() const {

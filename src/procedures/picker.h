@@ -43,6 +43,12 @@ struct PickerFamily {
 };
 
 // One gauge's properties for choosing a SID, a STAR or an approach.
+//
+// Four verbs take something away, and each has one meaning in this folder:
+//   Clear     carries out a gauge's "...Clear..." command.
+//   Forget    gives up what was chosen for an airport that has been replaced. It rebuilds nothing.
+//   Withdraw  takes legs out of the preview in manual mode, else out of the plan, which it
+//   rebuilds. Drop      only empties what it names, as a step of the others or of a choice.
 class Picker : PropertyFamily {
 public:
     // Read anew for every write.
@@ -74,7 +80,7 @@ protected:
     virtual void OnTemporalAirportSet() {}
 
     // A gauge reads the applied names from these properties, but what was written is kept too.
-    virtual void ClearWrittenNames() { registry_.Set(family_.SelectedName, ""); }
+    virtual void DropWrittenNames() { registry_.Set(family_.SelectedName, ""); }
 
     // Any text written to the trigger fills the list, given an airport, and is then wiped.
     void RegisterListTrigger(PropertyHandlers& handlers, TextProperty trigger,

@@ -87,7 +87,7 @@ void StarPicker::ChooseForRunway(const std::string& name, const std::string& run
         runways_.ShowFromTop();
     }
     TakeProcedure(name, runway);
-    ForgetStaleRunwayName(Names());
+    DropStaleRunwayName(Names());
 
     // Without either part the legs wait for a transition or a runway to be chosen, but those of the
     // last choice must not stay under the new name.
@@ -97,7 +97,7 @@ void StarPicker::ChooseForRunway(const std::string& name, const std::string& run
     if (hasPart || !lastLegs.empty()) BuildLegs();
 }
 
-void StarPicker::ForgetStaleRunwayName(ProcedureNames& names) {
+void StarPicker::DropStaleRunwayName(ProcedureNames& names) {
     if (names.Runway != star_.Parts.RunwayTransition.TransitionRunwayID) names.Runway.clear();
 }
 
@@ -153,7 +153,7 @@ void StarPicker::FollowAppliedApproach(const std::string& runway) {
 
 // The plan shows them at its next rebuild.
 void StarPicker::RecomputeAppliedLegs() {
-    if (!IsRunwayMode()) ForgetStaleRunwayName(star_.Applied);
+    if (!IsRunwayMode()) DropStaleRunwayName(star_.Applied);
     AppliedLegs() = ComputePartLegs(plan_.Sources.Destination);
 }
 

@@ -23,7 +23,7 @@ private:
     bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
     std::string RunwayFilter() const;
     void ChooseForRunway(const std::string& name, const std::string& runway);
-    void ForgetStaleRunwayName(ProcedureNames& names);
+    void DropStaleRunwayName(ProcedureNames& names);
     void ChooseAgain(const std::string& name, const std::string& runway);
     void RecomputeAppliedLegs();
     void GiveUp(bool manualApproach);
