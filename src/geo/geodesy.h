@@ -10,8 +10,9 @@
 
 constexpr double kEarthRadiusNm = 3443.89849;
 
-// Use DistanceNm: it gives the distances that gauges are shown. The other is as good to within a
-// few metres, but in single precision, and is kept for the limits that were set with its rounding.
+// Use DistanceNm: it gives the distances that gauges are shown. The other is the same measure in
+// single precision, kept where that rounding decides: the limits of turns and intercepts, and the
+// order of the nearest search.
 double DistanceNm(PointLatLon from, PointLatLon to);
 float DistanceNmHaversine(PointLatLon from, PointLatLon to);
 double CentralAngle(PointLatLon from, PointLatLon to);  // radians
