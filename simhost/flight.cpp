@@ -8,6 +8,7 @@ namespace {
 constexpr double kTicksPerSecond = 18;
 constexpr double kKnotsPerHundredthOfMach = 5.8;
 constexpr double kFeetPerMinuteUnselected = 2000;
+constexpr double kCaptureFeet = 1;
 
 void HoldSpeed(Simulator& simulator) {
     if (simulator.Variable(HostVariable::AutopilotMachHold) != 0) {
@@ -22,9 +23,13 @@ double NextAltitude(Simulator& simulator) {
     const double altitude = simulator.Altitude();
     const double selected = simulator.Variable(HostVariable::AutopilotAltitude);
     if (selected == 0) return altitude;
-    const double rate = std::abs(simulator.Variable(HostVariable::AutopilotVerticalSpeed));
-    const double step = (rate > 0 ? rate : kFeetPerMinuteUnselected) / 60;
-    return std::clamp(selected, altitude - step, altitude + step);
+    const double rate = simulator.HasVerticalSpeed
+                            ? simulator.Variable(HostVariable::AutopilotVerticalSpeed)
+                            : std::copysign(kFeetPerMinuteUnselected, selected - altitude);
+    const double next = altitude + rate / 60;
+    const bool captured = std::min(altitude, next) - kCaptureFeet <= selected &&
+                          selected <= std::max(altitude, next) + kCaptureFeet;
+    return captured ? selected : next;
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ void Simulator::SendEvent(HostEvent event, int32_t value) {
     Events.push_back({event, value});
     switch (event) {
         case HostEvent::SetAltitude: Variable(AutopilotAltitude) = value; break;
-        case HostEvent::SetVerticalSpeed: Variable(AutopilotVerticalSpeed) = value; break;
+        case HostEvent::SetVerticalSpeed:
+            Variable(AutopilotVerticalSpeed) = value;
+            HasVerticalSpeed = true;
+            break;
         case HostEvent::SetAirspeed: Variable(AutopilotAirspeed) = value; break;
         case HostEvent::SetMach: Variable(AutopilotMach) = value; break;
         case HostEvent::AirspeedHoldOn:

@@ -53,6 +53,7 @@ public:
     // The autopilot takes the target or the mode that an event selects, and records the event.
     void SendEvent(HostEvent event, int32_t value);
     std::vector<SentEvent> Events;
+    bool HasVerticalSpeed = false;  // one has been sent, be it 0
 
     // Runs at the end of every frame, when a host draws its panels.
     std::function<void()> OnDraw = [] {};
