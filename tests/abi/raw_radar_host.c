@@ -24,6 +24,7 @@ enum { kGetNumber = 5, kSetNumber = 7, kCreateDrawable = 8 };
 
 static void* panel;
 static int declarations;
+static const char* names[64]; /* of the drawing parameters, by id */
 static double tick;
 
 static void __stdcall RefreshVariable(char* record) {
@@ -37,8 +38,60 @@ static void __stdcall Register(const char* name, void* callback) {
 }
 
 static bool __thiscall Declare(void* self, const char* name, int32_t id, int32_t type) {
+    CHECK(id > 0 && id < 64);
+    names[id] = name;
     if (declarations++ == 0) CHECK(strcmp(name, "AngleFactor") == 0 && id == 16 && type == 2);
     return true;
+}
+
+static bool __thiscall GetNothing(void* self, int32_t id, void* value) {
+    return false;
+}
+
+/* The module proposes the middle of the size that it was given for the centre. */
+static bool __thiscall GetNumber(void* self, int32_t id, double* value) {
+    if (strcmp(names[id], "CenterX") == 0) CHECK(*value == 32);
+    if (strcmp(names[id], "CenterY") == 0) CHECK(*value == 24);
+    if (strncmp(names[id], "Size", 4) != 0) return false;
+    *value = 48;
+    return true;
+}
+
+static double __thiscall GetScale(void* self) {
+    return 1;
+}
+
+static inline __attribute__((always_inline)) uintptr_t StackPointer(void) {
+    uint32_t pointer;
+    __asm__ volatile("movl %%esp, %0" : "=r"(pointer) : : "memory");
+    return pointer;
+}
+
+/* On a white surface, where the beams are black. A 32-bit callee pops its own arguments. */
+static void Draw(void* drawable) {
+    typedef struct {
+        int32_t width, height;
+    } Size;
+    const Size size = {64, 48};
+    const BITMAPINFO format = {{sizeof(BITMAPINFOHEADER), size.width, size.height, 1, 32}};
+    uint32_t* pixels;
+    const HDC context = CreateCompatibleDC(NULL);
+    SelectObject(context,
+                 CreateDIBSection(context, &format, DIB_RGB_COLORS, (void**)&pixels, NULL, 0));
+    memset(pixels, 0xFF, size.width * size.height * 4);
+
+    void* slots[] = {GetNothing, GetNothing, GetNumber, GetNothing, GetScale, GetScale};
+    void** parameters = slots;
+    const uintptr_t stack = StackPointer();
+    const bool painted = METHOD(drawable, 5, bool, void*, Size, HDC, void*)(drawable, &parameters,
+                                                                            size, context, NULL);
+    CHECK(StackPointer() == stack && painted);
+
+    int dark = 0;
+    for (int i = 0; i < size.width * size.height; ++i) {
+        dark += (pixels[i] & 0xFF) < 0x80;
+    }
+    CHECK(dark > 0);
 }
 
 static void UseGauge(void* gauge) {
@@ -51,8 +104,10 @@ static void UseGauge(void* gauge) {
     void* drawable = METHOD(gauge, kCreateDrawable, void*, int32_t, void*)(gauge, 1, &creation);
     CHECK(drawable && declarations == 31 && tick == 1);
     CHECK(METHOD(drawable, 2, uint32_t)(drawable) == 1);
+    tick = 18;
     METHOD(drawable, 3, void)(drawable);
-    CHECK(tick == 2);
+    CHECK(tick == 19);
+    Draw(drawable);
     CHECK(METHOD(drawable, 1, uint32_t)(drawable) == 0);
 }
 

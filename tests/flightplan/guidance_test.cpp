@@ -122,6 +122,9 @@ TEST_F(Guided, StaysInAHoldUntilItsAltitudeIsReached) {
     EXPECT_EQ(StepOnto(39), 2);
     EXPECT_EQ(Host.Variable(HostVariable::AutopilotVerticalSpeed), 700);
 
+    Host.MoveAircraft(40.5, 10, 6100);
+    EXPECT_EQ(StepOnto(39), 2);
+
     Host.MoveAircraft(40.5, 10, 5902);
     EXPECT_EQ(StepOnto(39), 39);
     EXPECT_EQ(Number("FlightPlanActiveIndex"), 2);

@@ -116,6 +116,11 @@ TEST_F(Rebuild, StartsAtTheAircraftPointUntilTheNextChange) {
     AddAirway("C", "D");
     EXPECT_EQ(Rows(), "B C D");
     EXPECT_EQ(Text("AircraftPointIcao"), "");
+
+    Set("AircraftPointIcao", "PPOS");
+    Set("AircraftPointClear", 1);
+    Set("AircraftPointUpdateFlightPlan", 1);
+    EXPECT_EQ(Rows(), "B C D");
 }
 
 TEST_F(Rebuild, CarriesUserRowsOverOnlyInKeepMode) {

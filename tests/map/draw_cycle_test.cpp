@@ -145,6 +145,29 @@ TEST_F(DrawCycle, LoadedBitmapIsShownUntilTheQueryAfterItsLoss) {
     EXPECT_EQ(Icons().at(0), Icon::Airport);
 }
 
+TEST_F(DrawCycle, NdbWithADmeTakesItsOwnIconUntilThatIsSetBackToNone) {
+    InstallNavData(PROJECT_ROOT "/examples/navdata");
+    WriteFile(
+        std::filesystem::path(kNavDataFolder) / "navaids.txt",
+        "DME,WITH,392,0,1,25,46.37,-17.62,0,LP,0\nNDB,WITHOUT,393,0,0,25,46.36,-17.66,0,LP,0\n");
+    Load();
+    Set("LoadBmpFromPath", kBeacon);
+    Map.Set("NearestNdbDmeIcon", kBeacon);
+    EXPECT_THAT(Icons(), Contains(Icon::Ndb).Times(1));
+    Map.Set("NearestNdbDmeIcon", "");
+    EXPECT_THAT(Icons(), Contains(Icon::Ndb).Times(2));
+}
+
+TEST_F(DrawCycle, ANewAircraftPutsTheParametersBack) {
+    Map.Set("SmoothingMode", 4);
+    EXPECT_EQ(Refreshed().Settings.Modes.Smoothing, 4);
+    ReloadAircraft();
+    Element next(*MainGauge, "navigraph", {400, 300});
+    Host.Frame(18);
+    ASSERT_TRUE(next.Frame());
+    EXPECT_EQ(static_cast<Recording*>(next.Screen().Context())->Settings.Modes.Smoothing, 0);
+}
+
 TEST_F(DrawCycle, DrawThatDoesNotPaintAllocatesNothing) {
     LoadSampleRegion();
     Map.Set("MapTextFont", std::string(100, 'x'));

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "flightplan/flight_plan.h"
 #include "map/gdi_plus_draw.h"
 #include "map/map_refresh.h"
@@ -96,9 +98,36 @@ TEST_F(Painter, LegTakesThePenOfTheRowThatItLeadsTo) {
     AddRow("E", Section::User);
     EXPECT_THAT(LineColours(), ElementsAre(kInactive, kActive, kMissed, kMissed, kMissed));
 
+    Set(param::FlightPlanInactiveLineSize, 3.0);
+    Set(param::FlightPlanActiveLineSize, 4.0);
+    Set(param::FlightPlanFrustratedLineSize, 5.0);
+    const auto lines = Paint().All<RecordedLine>();
+    EXPECT_THAT((std::array{lines[0].Stroke.Width, lines[1].Stroke.Width, lines[2].Stroke.Width}),
+                ElementsAre(3, 4, 5));
+
     Plan.Rows[4].Waypoint->IsActive = true;
     Plan.Rows[1].Path->Points.clear();
     EXPECT_THAT(LineColours(), ElementsAre(kActive, kActive, kMissed));
+}
+
+TEST_F(Painter, HeadingIsUpAndALabelLiesAtItsOffsets) {
+    Set(param::ZoomInMeters, 10.0);
+    Set(param::Heading, std::numbers::pi / 2);
+    AddRow("HERE");
+    AddRow("EAST");  // 11,132 m away, at 108 m a unit
+    const CanvasPoint ahead = Paint().All<RecordedLine>().at(0).To;
+    EXPECT_EQ(ahead.X, 0);
+    EXPECT_EQ(ahead.Y, -103);
+
+    const auto labelWithOffsets = [&](double x, double y) {
+        Set(param::FlightPlanTextOffsetX, x);
+        Set(param::FlightPlanTextOffsetY, y);
+        return Paint().All<RecordedText>().at(0).Layout;
+    };
+    const CanvasRect plain = labelWithOffsets(0, 0);
+    const CanvasRect moved = labelWithOffsets(3, 20);
+    EXPECT_EQ(moved.X - plain.X, 3);
+    EXPECT_EQ(moved.Y - plain.Y, 20);
 }
 
 TEST_F(Painter, LayersTakeTheirOwnTextStyleOnlyWhereTheCommonOneIsBlank) {

@@ -48,6 +48,32 @@ TEST_F(AirportsTest, ClearingThePlanSparesOnlyThePreviewsOfFamiliesInAutomaticMo
     EXPECT_EQ(Number("StarPreviewNumber"), 0);
 }
 
+TEST_F(AirportsTest, EachClearTakesOnlyWhatItNames) {
+    PlanBothEnds();
+    Set("StarClearStar", 1);
+    EXPECT_EQ(Rows(), "XCAR IDRIS CI24 FF24 RW24 (800) HAVEN HAVEN");
+    EXPECT_EQ(Applied("Star") + Applied("Approach"), "//I24//24");
+
+    PlanBothEnds();
+    ChooseTransition("Approach", "CORVO");
+    Set("ApproachClearApproach", 1);
+    EXPECT_EQ(Applied("Star") + Applied("Approach"), "ORSUN2////");
+    SetManual();
+    Set("StarSelectedCurrentName", "HLM1");
+    Set("StarClearTemporal", 1);
+    EXPECT_EQ(Temporal("Star") + Listed("StarPreview"), "//");
+    EXPECT_EQ(Rows(), "XCAR IDRIS ORSUN LUMEK BAXIL XBRN");
+
+    for (const auto& [family, end, own] : {std::array<std::string, 3>{"Sid", "From", "XCAR"},
+                                           {"Star", "To", "XBRN"},
+                                           {"Approach", "To", "XBRN"}}) {
+        SetAirport(family + "SetAirport" + end, "XDUN");
+        EXPECT_EQ(Text(family + "GetAirport" + end), "XDUN");
+        Set(family + "ClearAirport" + end, 1);
+        EXPECT_EQ(Text(family + "GetAirport" + end), own);
+    }
+}
+
 TEST_F(AirportsTest, WithoutAnAirportNothingIsListedOrChosen) {
     for (const std::string family : {"Sid", "Star", "Approach"}) {
         Set(family + "NamesByAirportNumber", 7);

@@ -36,7 +36,9 @@ protected:
     PointSlotsTest() {
         const std::filesystem::path folder = kNavDataFolder;
         InstallNavData(PROJECT_ROOT "/examples/navdata");
-        WriteFile(folder / "airports.txt", "A,ABC,FIELD,1.5,2.5,30,4000,5000,6000\n");
+        WriteFile(folder / "airports.txt",
+                  "A,ABC,FIELD,1.5,2.5,30,4000,5000,6000\n"
+                  "R,08L,82,11800,197,1,109.5,83,45.25,-21.5,118,3.2,50,2,3\n");
         WriteFile(folder / "navaids.txt",
                   "ABC,BEACON,333.5,0,-1,25,3.5,4.5,50,??,1\n"
                   "ABC,STATION,115.1,1,1,130,5.5,6.5,70,ED,0\n");
@@ -100,6 +102,28 @@ TEST_F(PointSlotsTest, EveryFamilyKeepsItsOwnKindOfPoint) {
         EXPECT_EQ(Fields(family), "");
         Set(family + "HelperCurrentName", "filled");
         EXPECT_EQ(Fields(family), "");
+    }
+}
+
+TEST_F(PointSlotsTest, ARunwaySlotShowsEveryField) {
+    Set("SearchRunwayFromAirportIcao", "ABC");
+    Set("RunwayHelperName", "landing");
+    Set("RunwayHelperSetFromRunwaySearch", 0);
+    const std::pair<std::string, double> fields[] = {{"Heading", 82},
+                                                     {"Length", 11800},
+                                                     {"Width", 197},
+                                                     {"IlsAvailable", 1},
+                                                     {"IlsFrequency", 109.5},
+                                                     {"IlsHeading", 83},
+                                                     {"ThresholdLatitude", 45.25},
+                                                     {"ThresholdLongitude", -21.5},
+                                                     {"ElevationAtThreshold", 118},
+                                                     {"GlideSlopeAngle", 3.2},
+                                                     {"ThresholdOverflyingHeight", 50},
+                                                     {"SurfaceType", 2},
+                                                     {"RunwayStatus", 3}};
+    for (const auto& [field, value] : fields) {
+        EXPECT_EQ(Number("RunwayHelperCurrent" + field), value) << field;
     }
 }
 
