@@ -1,5 +1,5 @@
-// NavData files, from the readers through to applied procedures and airways on the map. An input
-// holds the files of kFiles in that order, with a form feed between them.
+// NavData files, from the readers through to searches, and to applied procedures and airways on the
+// map. An input holds the files of kFiles in that order, with a form feed between them.
 #include "fuzz/fuzzed_host.h"
 #include "simhost/element.h"
 #include "simhost/navdata_folder.h"
@@ -18,6 +18,25 @@ void WriteNavData(std::string_view input) {
     for (size_t i = 0; i < std::min(contents.size(), std::size(kFiles)); ++i) {
         WriteFile(fs::path(kNavDataFolder) / kFiles[i], contents[i]);
     }
+}
+
+// Of each kind of point, the first that completion offers and all that are found near the region.
+void SearchEveryTable(Gauge& gauge) {
+    gauge.Set("CommonPointHelperCurrentName", "found");
+    gauge.Set("IcaoSearchLatitude", 45);
+    gauge.Set("IcaoSearchLongitude", -20);
+    gauge.Set("IcaoSearchRange", 600);
+    gauge.Set("IcaoSearchSort", 1);
+    for (const char* kind : {"A", "V", "N", "W"}) {
+        gauge.Set("IcaoSearchStartCursor", kind);
+        gauge.Set("IcaoSearchSuggestIcao", "_");
+        gauge.Set("IcaoSearchEnterChar", gauge.Text("IcaoSearchSuggestIcao"));
+        gauge.Set("CommonPointHelperSetFromIcaoSearch", 0);
+        gauge.Text("CommonPointHelperGetCurrentCountryCodeTranslated");
+        gauge.Set("FlightPlanAddFromFromCommonPoint", "found");
+        gauge.Set("IcaoSearchNearest", 1);
+    }
+    gauge.Set("SearchRunwayFromAirportIcao", "XAAA");
 }
 
 void AddAnAirway(Gauge& gauge) {
@@ -52,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     SweepProcedures(gauge, "XAAA", use);
     AddAnAirway(gauge);
-    use("airway");
+    SearchEveryTable(gauge);
+    use("airway and points");
 
     host.Events.clear();
     host.UnloadAircraft();
