@@ -10,7 +10,8 @@ class Table {
 public:
     static void PrintHeading();
 
-    // Met when the work takes at most `maxRatio` of the yardstick's time and answers the same.
+    // Met when the work takes at most `maxRatio` of the yardstick's time and passed its row's check
+    // of the answers.
     void AddTiming(const std::string& work, Timing timing, double maxRatio, bool sameAnswers);
     void AddMemory(const std::string& work, double megabytes, double maxMegabytes);
 

@@ -1,9 +1,11 @@
 // The full build against the sqlite3 shell, which is handed the same rows ready to insert.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "bench/database/process.h"
 #include "bench/database/rows.h"
+#include "platform/fields.h"
 #include "simhost/navdata_folder.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +81,38 @@ bool HasRowForEachLine() {
     return lines == 0;
 }
 
+// And this, that the points are those of the generator's files. The identifier is a line's first
+// field, after the kind if there is one, and `skipped` fields lie between it and the position.
+bool HasPointsOfFile(const std::string& name, const std::string& kind, int skipped,
+                     const std::string& table) {
+    Texts written;
+    std::ifstream file(fs::path(kNavDataFolder) / name);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || !line.starts_with(kind)) continue;
+        Fields fields(std::string_view(line).substr(kind.size()));
+        std::string point(fields.Text());
+        for (int field = 0; field < skipped + 2; ++field) {
+            const std::string_view text = fields.Text();
+            if (field >= skipped) point.append(",").append(text);
+        }
+        written.push_back(point);
+    }
+    Texts stored =
+        PlainDatabase(kDatabaseFile)
+            .Select(
+                {"SELECT printf('%s,%.6f,%.6f', Identifier, Latitude, Longitude) FROM " + table});
+    std::ranges::sort(written);
+    std::ranges::sort(stored);
+    return written == stored;
+}
+
+bool HoldsTheCycle() {
+    return HasRowForEachLine() && HasPointsOfFile("airports.txt", "A,", 1, "Airport") &&
+           HasPointsOfFile("navaids.txt", "", 5,
+                           "(SELECT * FROM Vor UNION ALL SELECT * FROM Ndb)") &&
+           HasPointsOfFile("waypoints.txt", "", 0, "Waypoint");
+}
+
 Footprint MeasureBuild() {
     fs::remove(kDatabaseFile);
     return MeasureLoad();
@@ -113,7 +147,7 @@ void AddLoadRows(Table& table) {
 
     const double build = MedianOf(builds, &Footprint::Seconds);
     table.AddTiming("full database build", {build, Median(imports)}, 0.8,
-                    HasRowForEachLine() && DigestOfRows(kDatabaseFile) == DigestOfRows(kShellFile));
+                    HoldsTheCycle() && DigestOfRows(kDatabaseFile) == DigestOfRows(kShellFile));
     table.AddMemory("peak memory of the build", MedianOf(builds, &Footprint::PeakMegabytes), 96);
     table.AddMemory("memory held after the build", MedianOf(builds, &Footprint::HeldMegabytes), 48);
     table.AddTiming("start with an up-to-date database",
