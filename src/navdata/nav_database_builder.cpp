@@ -12,27 +12,29 @@ namespace fs = std::filesystem;
 namespace {
 
 // The number of a step is the percentage that the gauges see while it runs.
-enum Step : int32_t {
-    kBegin = 0,
-    kCheckCycle = 1,
-    kStartNewFile = 2,
-    kCreateTables = 5,
-    kOpenAirports = 6,
-    kFillEnumTables = 7,
-    kFirstAirportChunk = 10,
-    kLastAirportChunk = 60,
-    kCloseAirports = 61,
-    kOpenNavaids = 64,
-    kImportNavaids = 65,
-    kCloseNavaids = 70,
-    kOpenWaypoints = 74,
-    kImportWaypoints = 75,
-    kCloseWaypoints = 80,
-    kOpenAirways = 84,
-    kImportAirways = 85,
-    kCloseAirways = 90,
-    kStamp = 92,
-    kFinish = 94,
+struct Step {
+    enum : int32_t {
+        Begin = 0,
+        CheckCycle = 1,
+        StartNewFile = 2,
+        CreateTables = 5,
+        OpenAirports = 6,
+        FillEnumTables = 7,
+        FirstAirportChunk = 10,
+        LastAirportChunk = 60,
+        CloseAirports = 61,
+        OpenNavaids = 64,
+        ImportNavaids = 65,
+        CloseNavaids = 70,
+        OpenWaypoints = 74,
+        ImportWaypoints = 75,
+        CloseWaypoints = 80,
+        OpenAirways = 84,
+        ImportAirways = 85,
+        CloseAirways = 90,
+        Stamp = 92,
+        Finish = 94,
+    };
 };
 
 constexpr int64_t kLinesPerChunk = 5000;
@@ -109,42 +111,55 @@ std::optional<SqliteConnection> NavDatabaseBuilder::OpenDatabase() {
 }
 
 int32_t NavDatabaseBuilder::RunStep(int32_t step) {
-    if (step >= kFirstAirportChunk && step <= kLastAirportChunk) return ImportAirportsChunk(step);
+    if (step >= Step::FirstAirportChunk && step <= Step::LastAirportChunk)
+        return ImportAirportsChunk(step);
     switch (step) {
-        case kBegin: return Proceed(kCheckCycle, "Checking Database");
-        case kCheckCycle: return CheckCycle();
-        case kStartNewFile: StartNewFile(); return Proceed(kCreateTables, "Prepare Database");
-        case kCreateTables:
+        case Step::Begin: return Proceed(Step::CheckCycle, "Checking Database");
+        case Step::CheckCycle: return CheckCycle();
+        case Step::StartNewFile:
+            StartNewFile();
+            return Proceed(Step::CreateTables, "Prepare Database");
+        case Step::CreateTables:
             InTransaction(CreateTables);
-            return Proceed(kOpenAirports, "Prepare Database");
-        case kOpenAirports:
+            return Proceed(Step::OpenAirports, "Prepare Database");
+        case Step::OpenAirports:
             OpenTextFile(DataFile::Airports);
-            return Proceed(kFillEnumTables, "Creating Enum Data");
-        case kFillEnumTables:
+            return Proceed(Step::FillEnumTables, "Creating Enum Data");
+        case Step::FillEnumTables:
             if (!textFile_->HasFailed()) InTransaction(FillEnumTables);
-            return Proceed(kFirstAirportChunk, "Creating Airport Data");
-        case kCloseAirports: CloseTextFile(); return Proceed(kOpenNavaids, "Creating Navaid Data");
-        case kOpenNavaids:
-            OpenTextFile(DataFile::Navaids);
-            return Proceed(kImportNavaids, "Creating Navaid Data");
-        case kImportNavaids: ImportLines(); return Proceed(kCloseNavaids, "Creating Navaid Data");
-        case kCloseNavaids:
+            return Proceed(Step::FirstAirportChunk, "Creating Airport Data");
+        case Step::CloseAirports:
             CloseTextFile();
-            return Proceed(kOpenWaypoints, "Creating Waypoint Data");
-        case kOpenWaypoints:
-            OpenTextFile(DataFile::Waypoints);
-            return Proceed(kImportWaypoints, "Creating Waypoint Data");
-        case kImportWaypoints:
+            return Proceed(Step::OpenNavaids, "Creating Navaid Data");
+        case Step::OpenNavaids:
+            OpenTextFile(DataFile::Navaids);
+            return Proceed(Step::ImportNavaids, "Creating Navaid Data");
+        case Step::ImportNavaids:
             ImportLines();
-            return Proceed(kCloseWaypoints, "Creating Waypoint Data");
-        case kCloseWaypoints: CloseTextFile(); return Proceed(kOpenAirways, "Creating ATS Data");
-        case kOpenAirways:
+            return Proceed(Step::CloseNavaids, "Creating Navaid Data");
+        case Step::CloseNavaids:
+            CloseTextFile();
+            return Proceed(Step::OpenWaypoints, "Creating Waypoint Data");
+        case Step::OpenWaypoints:
+            OpenTextFile(DataFile::Waypoints);
+            return Proceed(Step::ImportWaypoints, "Creating Waypoint Data");
+        case Step::ImportWaypoints:
+            ImportLines();
+            return Proceed(Step::CloseWaypoints, "Creating Waypoint Data");
+        case Step::CloseWaypoints:
+            CloseTextFile();
+            return Proceed(Step::OpenAirways, "Creating ATS Data");
+        case Step::OpenAirways:
             OpenTextFile(DataFile::Airways);
-            return Proceed(kImportAirways, "Creating ATS Data");
-        case kImportAirways: ImportLines(); return Proceed(kCloseAirways, "Creating ATS Data");
-        case kCloseAirways: CloseTextFile(); return Proceed(kStamp, "Creating Cycle Information");
-        case kStamp: StampIfComplete(); return Proceed(kFinish, "Finishing Loading");
-        case kFinish:
+            return Proceed(Step::ImportAirways, "Creating ATS Data");
+        case Step::ImportAirways:
+            ImportLines();
+            return Proceed(Step::CloseAirways, "Creating ATS Data");
+        case Step::CloseAirways:
+            CloseTextFile();
+            return Proceed(Step::Stamp, "Creating Cycle Information");
+        case Step::Stamp: StampIfComplete(); return Proceed(Step::Finish, "Finishing Loading");
+        case Step::Finish:
             build_.reset();
             cycleInUse_.Set(cycle_);
             return Proceed(kBuildDone, "Finishing Loading");
@@ -178,7 +193,7 @@ int32_t NavDatabaseBuilder::CheckCycle() {
         return Proceed(kBuildDone, "Opening Database");
     }
     const SqliteConnection probe(file_);  // throws where no file can be made
-    return Proceed(kStartNewFile, "Prepare Database");
+    return Proceed(Step::StartNewFile, "Prepare Database");
 }
 
 void NavDatabaseBuilder::StartNewFile() {
@@ -221,8 +236,8 @@ void NavDatabaseBuilder::ImportLine(std::string_view line) {
 
 // Each chunk is two per cent further on. The last repeats for as long as there are airports.
 int32_t NavDatabaseBuilder::ImportAirportsChunk(int32_t step) {
-    if (!ImportLines(kLinesPerChunk)) return kCloseAirports;
-    return std::min<int32_t>(step + 2, kLastAirportChunk);
+    if (!ImportLines(kLinesPerChunk)) return Step::CloseAirports;
+    return std::min<int32_t>(step + 2, Step::LastAirportChunk);
 }
 
 void NavDatabaseBuilder::CloseTextFile() {
