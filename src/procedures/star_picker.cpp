@@ -132,23 +132,28 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
     if (IsAutoFilterOff() || parts.AirportId != airportId) return;
     if (!IsRunwayMode()) parts.RunwayTransition = runwayPart;
 
-    // In either mode, but a STAR that is only browsed does not take the place of the plan's.
-    const bool displaces = name != star_.Applied.Name && !AppliedLegs().empty();
-    if (airportId == plan_.Sources.Destination.Id && !displaces) RecomputeAppliedLegs();
+    // A preview leaves the plan's STAR as it is, and a STAR that is only browsed never takes its
+    // place. It may enter a plan that has no STAR legs.
+    if (airportId != plan_.Sources.Destination.Id) return;
+    if (AppliedLegs().empty() || (!manualApproach && IsApplied())) RecomputeAppliedLegs();
 }
 
 void StarPicker::FollowAppliedApproach(const std::string& runway) {
+    if (runway.empty() || !IsApplied() || IsRunwayMode() || IsAutoFilterOff()) return;
     ChosenParts& parts = star_.Parts;
-    const bool runwayPartsOnly = !parts.CommonRoute && !parts.Transition;
-    const bool inPlan = parts.AirportId == plan_.Sources.Destination.Id &&
-                        parts.IdCode == star_.Applied.Name && star_.Applied.Transition.empty();
-    if (!runwayPartsOnly || !inPlan || IsRunwayMode() || IsAutoFilterOff()) return;
-
     const ProcedurePart part =
         FindRunwayPart(database_, ProcedureType::Star, parts.AirportId, parts.IdCode, runway);
-    if (!part) return;
+    // One of runway parts only would be left without legs.
+    if (!part && !parts.CommonRoute && !parts.Transition) return;
     parts.RunwayTransition = part;
     RecomputeAppliedLegs();
+}
+
+// Whether the parts last chosen are those of the plan's STAR.
+bool StarPicker::IsApplied() const {
+    const ChosenParts& parts = star_.Parts;
+    return parts.AirportId == plan_.Sources.Destination.Id && parts.IdCode == star_.Applied.Name &&
+           parts.Transition.TransitionRunwayID == star_.Applied.Transition;
 }
 
 // The plan shows them at its next rebuild.

@@ -15,11 +15,12 @@ public:
     // automatic approach mode.
     void FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach);
 
-    // A STAR of runway parts only would be replaced as a whole, so it follows no preview: only an
-    // approach that enters the plan, and only to a runway that it has a part for.
+    // In manual approach mode the plan's STAR follows no preview, only an approach that enters the
+    // plan. One of runway parts only follows only to a runway that it has a part for.
     void FollowAppliedApproach(const std::string& runway);
 
 private:
+    bool IsApplied() const;
     bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
     std::string RunwayFilter() const;
     void ChooseForRunway(const std::string& name, const std::string& runway);

@@ -171,6 +171,32 @@ TEST_F(StarTest, AnUnservedRunwayTakesTheRunwayTransitionOrWithATransitionTheWho
     EXPECT_EQ(Listed("StarNamesByAirport"), "ORSUN2");
 }
 
+TEST_F(StarTest, InManualModeItFollowsOnlyAnApproachThatIsApplied) {
+    SetManual();
+    ChooseOrsun();
+    Set("StarApplyChanges", 1);
+    ChooseApproach("I24");
+    Set("ApproachApplyChanges", 1);
+    const std::string applied = "VIMRA ORSUN LUMEK BAXIL";
+    ASSERT_EQ(Rows(Section::Star), applied);
+
+    ChooseApproach("I06");
+    Set("ApproachClearTemporal", 1);
+    Depart("XALD");
+    EXPECT_EQ(Rows(Section::Star), applied);
+    ChooseTransition("Star", "ULVEN");
+    ChooseApproach("I06");
+    Set("StarClearTemporal", 1);
+    Set("ApproachClearTemporal", 1);
+    Depart("XCAR");
+    EXPECT_EQ(Rows(Section::Star), applied);
+
+    ChooseOrsun();
+    ChooseApproach("I06");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK SOVIN");
+}
+
 TEST_F(StarTest, InRunwayModeThePilotChoosesTheRunwayAndItNarrowsTheApproaches) {
     Set("StarUseRunwayMode", 1);
     ChooseOrsun();
