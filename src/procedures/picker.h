@@ -46,9 +46,9 @@ struct PickerFamily {
 //
 // Four verbs take something away, and each has one meaning in this folder:
 //   Clear     carries out a gauge's "...Clear..." command.
-//   Forget    gives up what was chosen for an airport that has been replaced. It rebuilds nothing.
-//   Withdraw  takes legs out of the preview in manual mode, else out of the plan, which it
-//   rebuilds. Drop      only empties what it names, as a step of the others or of a choice.
+//   Forget    gives up the choice for an airport that is replaced or removed; rebuilds nothing.
+//   Withdraw  takes legs out of the preview in manual mode, else out of the plan, and rebuilds it.
+//   Drop      only empties what it names, as a step of the others or of a choice.
 class Picker : PropertyFamily {
 public:
     // Read anew for every write.
