@@ -80,7 +80,8 @@ bool Guidance::IsOnApproach() const {
 
 void Guidance::Restart(FlightPlan& plan, Fs9GpsLink& gps) {
     const auto behind = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
-        return HoldOf(&row) && holdBehind_ && holdBehind_->Is(*HoldOf(&row));
+        const FlightPlanWaypoint* hold = HoldOf(&row);
+        return hold && holdBehind_ && holdBehind_->Is(*hold);
     });
     const FlightPlanElement* passed = behind == plan.Rows.end() ? nullptr : &*behind;
     const PointLatLon aircraft = ReadAircraftPosition();
