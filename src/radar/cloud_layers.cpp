@@ -26,6 +26,13 @@ CloudLayer ReadGroup(std::string_view text, size_t codeAt, CloudType type) {
             .BaseFeet = ParseInt(text.substr(codeAt + 2, 3)) * 100.0};
 }
 
+// A cumulonimbus reaches from its base to far above the levels at which aircraft meet it, and the
+// report gives no top: one that rises into the band is in it.
+bool IsInBand(const CloudLayer& layer, HeightBand band) {
+    const bool reaches = layer.Type == CloudType::Cumulonimbus || layer.BaseFeet >= band.LowFeet;
+    return reaches && layer.BaseFeet <= band.HighFeet;
+}
+
 }  // namespace
 
 HeightBand ScannedBand(double altitudeFeet, int32_t tilt) {
@@ -43,7 +50,7 @@ std::optional<CloudLayer> ParseCloudLayers(std::string_view observation, HeightB
         for (size_t at = observation.find(code, groupsAt); at != kNone && layers < kMaxLayers;
              at = observation.find(code, at + kMinCodeSpacing)) {
             const CloudLayer layer = ReadGroup(observation, at, type);
-            if (layer.BaseFeet >= band.LowFeet && layer.BaseFeet <= band.HighFeet) chosen = layer;
+            if (IsInBand(layer, band)) chosen = layer;
             ++layers;
         }
     }

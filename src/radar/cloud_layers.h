@@ -26,8 +26,9 @@ struct HeightBand {
 HeightBand ScannedBand(double altitudeFeet, int32_t tilt);
 
 // The layer that the radar shows for a METAR, read from the groups such as "3CU045" that follow its
-// first "&". Of those in the band CB goes before ST, CU and CI, and within a type the last before
-// the others. There is none when "CLR" stands anywhere in the text.
+// first "&". A CB towers through the band when its base lies at or below the top. Of those in the
+// band CB goes before ST, CU and CI, and within a type the last before the others. There is none
+// when "CLR" stands anywhere in the text.
 std::optional<CloudLayer> ParseCloudLayers(std::string_view observation, HeightBand band);
 
 }  // namespace nimbrel

@@ -57,6 +57,8 @@ TEST(CloudLayers, TheBandFollowsAltitudeAndTilt) {
     } cases[] = {
         {"& 3CU100", 7000, 0, true},      {"& 3CU100", 6999, 0, false},
         {"& 3CU100", 14000, 0, true},     {"& 3CU100", 14001, 0, false},
+        {"& 3CB100", 7000, 0, true},      {"& 3CB100", 6999, 0, false},
+        {"& 3CB100", 14001, 0, true},     {"& 3CB100", 40000, 0, true},  // it towers through
         {"& 3CU100", 6000, 2, true},      {"& 3CU100", 15000, -2, true},
         {"& 3CU030", -900, 0, true},      {"& 3CU030", NAN, 0, true},
         {"& 3CU000", 0.5, -5, true},      {"& 3CU000", 0.5, -6, false},

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <new>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include "radar/weather_radar_state.h"
 #include "simhost/simconnect_messages.h"
@@ -40,9 +42,9 @@ protected:
         WeatherRadarState::DispatchProc(block.data(), static_cast<uint32_t>(block.size()), nullptr);
     }
 
-    void Report(const char* metar, double headingDegrees = 0) {
+    void Report(const char* metar, double headingDegrees = 0, double altitudeFeet = 2000) {
         Server.SetObservation(metar);
-        Server.SendAircraftData({47.5, -122.25, 2000, headingDegrees, 120});
+        Server.SendAircraftData({47.5, -122.25, altitudeFeet, headingDegrees, 120});
     }
 
     static const RadarImage& Display() { return WeatherRadarState::Instance().DisplayImage(); }
@@ -51,6 +53,25 @@ protected:
     static bool Shows(CloudType type, int32_t coverage, double heading, int zoom) {
         const PatternLevelMap& pattern = CloudPatterns::Instance().Get(type, coverage);
         return Display() == PerPixelPicture().Build(pattern, heading, zoom);
+    }
+
+    struct Sight {
+        double AltitudeFeet;
+        int32_t Tilt;
+        std::optional<std::pair<CloudType, int32_t>> Layer;  // its type and coverage
+    };
+
+    // What the radar shows of one report at each height and tilt. A base is pinned by two heights a
+    // foot apart at which an end of the band passes it.
+    void ExpectSights(const char* metar, std::initializer_list<Sight> sights) {
+        Server.StartSimulation();
+        for (const auto& [altitude, tilt, layer] : sights) {
+            Radar->Set("Tilt", tilt);
+            Redraw();
+            Report(metar, 0, altitude);
+            EXPECT_TRUE(layer ? Shows(layer->first, layer->second, 0, 1) : IsBlank())
+                << metar << " at " << altitude << " ft, tilt " << tilt;
+        }
     }
 
     ISimConnectServer& Server =
@@ -79,6 +100,19 @@ TEST_F(WeatherFeedTest, TalksToSimConnect) {
               "WeatherRequestObservationAtNearestStation|1|47.5|-122.25\n"
               "WeatherRequestObservationAtNearestStation|1|47.5|-122.25\n"
               "Close\n");
+}
+
+// The band is 4,000 ft below to 3,000 ft above the aircraft, and each step of tilt lifts it 500 ft.
+TEST_F(WeatherFeedTest, ShowsAThunderstormThatRisesFromBelowTheBand) {
+    ExpectSights(
+        "KXYZ 121755Z 27010KT&D980NG 9999 6CB018&CB000ANMN000N 8ST080&ST000FNMN000N 24/18 "
+        "Q1009",
+        {
+            {10000, 0, {{CloudType::Cumulonimbus, 6}}},  // not the stratus at 8,000 ft
+            {21000, 0, {{CloudType::Cumulonimbus, 6}}},
+            {300, -3, {{CloudType::Cumulonimbus, 6}}},  // the band ends at 1,800 ft
+            {299, -3, std::nullopt},
+        });
 }
 
 TEST_F(WeatherFeedTest, OnlyCountsWhatItDidNotAskFor) {
