@@ -1,5 +1,6 @@
 #include "radar/cloud_layers.h"
 
+#include "platform/fields.h"
 #include "platform/numbers.h"
 
 namespace nimbrel {
@@ -17,13 +18,33 @@ constexpr CloudCode kCloudCodes[] = {{"CI", CloudType::Cirrus},
                                      {"CB", CloudType::Cumulonimbus}};
 
 constexpr int kMaxLayers = 10;
-constexpr size_t kMinCodeSpacing = 8;  // between two groups of one type
 constexpr size_t kNone = std::string_view::npos;
+constexpr char kBlank = ' ';  // between groups, such as "8ST080&ST000FNMN000N" and "RMK"
 
-CloudLayer ReadGroup(std::string_view text, size_t codeAt, CloudType type) {
-    return {.Type = type,
-            .Coverage = ParseInt(text.substr(codeAt - 1, 1)),
-            .BaseFeet = ParseInt(text.substr(codeAt + 2, 3)) * 100.0};
+// The groups that tell the sky: the simulator's extended ones, from the group that holds the first
+// "&" on. None when the sky is clear.
+std::string_view SkyGroups(std::string_view observation) {
+    Fields groups(observation, kBlank);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    for (std::string_view group = groups.Text(); !group.empty(); group = groups.Text()) {
+        if (group == "CLR") return {};
+        if (!begin && group.find('&') != kNone) begin = group.data();
+        end = group.data() + group.size();
+    }
+    return begin ? std::string_view(begin, end) : std::string_view();
+}
+
+// As "6CB018": the coverage, the code and the base in hundreds of feet.
+bool IsGroupOf(std::string_view group, std::string_view code) {
+    return group.size() > code.size() && group[0] >= '0' && group[0] <= '9' &&
+           group.substr(1).starts_with(code);
+}
+
+// From the start of a group on. The base may run on into the next group, as in "9ST 4".
+CloudLayer ReadGroup(std::string_view text, CloudType type) {
+    return {
+        .Type = type, .Coverage = text[0] - '0', .BaseFeet = ParseInt(text.substr(3, 3)) * 100.0};
 }
 
 // A cumulonimbus reaches from its base to far above the levels at which aircraft meet it, and the
@@ -41,15 +62,17 @@ HeightBand ScannedBand(double altitudeFeet, int32_t tilt) {
 }
 
 std::optional<CloudLayer> ParseCloudLayers(std::string_view observation, HeightBand band) {
-    if (band.HighFeet <= 0 || observation.find("CLR") != kNone) return std::nullopt;
+    if (band.HighFeet <= 0) return std::nullopt;
 
-    const size_t groupsAt = observation.find('&');
+    const std::string_view sky = SkyGroups(observation);
     std::optional<CloudLayer> chosen;
     int layers = 0;
     for (const auto& [code, type] : kCloudCodes) {
-        for (size_t at = observation.find(code, groupsAt); at != kNone && layers < kMaxLayers;
-             at = observation.find(code, at + kMinCodeSpacing)) {
-            const CloudLayer layer = ReadGroup(observation, at, type);
+        Fields groups(sky, kBlank);
+        for (std::string_view group = groups.Text(); !group.empty() && layers < kMaxLayers;
+             group = groups.Text()) {
+            if (!IsGroupOf(group, code)) continue;
+            const CloudLayer layer = ReadGroup({group.data(), sky.data() + sky.size()}, type);
             if (IsInBand(layer, band)) chosen = layer;
             ++layers;
         }

@@ -22,15 +22,25 @@ TEST(CloudLayers, ChoosesALayerFromTheText) {
         {"& 2ST010 3CU045 1CI020", {{Stratus, 2, 1000}}},
         {"& 8CB051 1CI020", {{Cirrus, 1, 2000}}},
         {"& 3CU045  7CU010", {{Cumulus, 7, 1000}}},
-        {"& 3CU045 7CU010", {{Cumulus, 3, 4500}}},  // the second is too close to be read
-        {"& xCU-20", {{Cumulus, 0, -2000}}},
-        {"&CU", {{Cumulus, 0, 0}}},
+        {"& 3CU045 7CU010", {{Cumulus, 7, 1000}}},
+        {"& 0CU-20", {{Cumulus, 0, -2000}}},
         {"& 9ST 4", {{Stratus, 9, 400}}},
         {"& 3CU0451", {{Cumulus, 3, 4500}}},
         {"3CU045", kNoLayer},
         {"CU045 &", kNoLayer},
+        // The first "&" may stand in a cloud group, which then counts, but not its second code.
+        {"5CB030&CB000ANMN000N 8ST030&ST000FNMN000N", {{Cumulonimbus, 5, 3000}}},
+        {"8ST030&ST000FNMN000N", {{Stratus, 8, 3000}}},
+        {"3CU045 &", kNoLayer},
+        // A code counts only in capitals, after the coverage at the start of a group.
+        {"& xCU-20", kNoLayer},
+        {"&CU", kNoLayer},
+        {"& 3CU045 LAST TCU CBMAM 12/08", {{Cumulus, 3, 4500}}},
+        {"& 3cu045", kNoLayer},
+        // "CLR" only as a group of its own.
         {"CLR & 3CU045", kNoLayer},
         {"& 3CU045 CLR", kNoLayer},
+        {"KCLR & 3CU045 R24L/CLRD62 CLRD clr", {{Cumulus, 3, 4500}}},
         {"& 3C", kNoLayer},
         {"", kNoLayer},
     };

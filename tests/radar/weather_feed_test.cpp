@@ -115,6 +115,19 @@ TEST_F(WeatherFeedTest, ShowsAThunderstormThatRisesFromBelowTheBand) {
         });
 }
 
+TEST_F(WeatherFeedTest, TakesClearOnlyFromAGroupOfItsOwn) {
+    // Neither the station, the runway's state nor "TCU" is a group of clouds.
+    ExpectSights(
+        "KCLR 121755Z 27010KT&D980NG 9999 R24L/CLRD62 3CU045&CU000FNMN000N FEW012TCU 12/08 "
+        "Q1012",
+        {
+            {1500, 0, {{CloudType::Cumulus, 3}}},
+            {1499, 0, std::nullopt},
+            {8500, 0, {{CloudType::Cumulus, 3}}},
+            {8501, 0, std::nullopt},
+        });
+}
+
 TEST_F(WeatherFeedTest, OnlyCountsWhatItDidNotAskFor) {
     const std::string calls(Server.CallLog());
     Dispatch(EventMessage(5));
