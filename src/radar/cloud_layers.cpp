@@ -1,5 +1,8 @@
 #include "radar/cloud_layers.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/fields.h"
 #include "platform/numbers.h"
 
@@ -17,18 +20,22 @@ constexpr CloudCode kCloudCodes[] = {{"CI", CloudType::Cirrus},
                                      {"ST", CloudType::Stratus},
                                      {"CB", CloudType::Cumulonimbus}};
 
+// What follows a trend or the remarks is no longer the present sky.
+constexpr std::string_view kEndsOfPresentSky[] = {"TEMPO", "BECMG", "NOSIG", "RMK"};
+
 constexpr int kMaxLayers = 10;
 constexpr size_t kNone = std::string_view::npos;
 constexpr char kBlank = ' ';  // between groups, such as "8ST080&ST000FNMN000N" and "RMK"
 
-// The groups that tell the sky: the simulator's extended ones, from the group that holds the first
-// "&" on. None when the sky is clear.
+// The groups that tell the present sky: the simulator's extended ones, from the group that holds
+// the first "&" up to the first trend or remark. None when the sky is clear.
 std::string_view SkyGroups(std::string_view observation) {
     Fields groups(observation, kBlank);
     const char* begin = nullptr;
     const char* end = nullptr;
     for (std::string_view group = groups.Text(); !group.empty(); group = groups.Text()) {
         if (group == "CLR") return {};
+        if (std::ranges::find(kEndsOfPresentSky, group) != std::end(kEndsOfPresentSky)) break;
         if (!begin && group.find('&') != kNone) begin = group.data();
         end = group.data() + group.size();
     }

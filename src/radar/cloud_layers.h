@@ -26,9 +26,9 @@ struct HeightBand {
 HeightBand ScannedBand(double altitudeFeet, int32_t tilt);
 
 // The layer that the radar shows for a METAR, read from the groups such as "3CU045" from the one
-// that holds the first "&" on. A CB towers through the band when its base lies at or below the top.
-// Of those in the band CB goes before ST, CU and CI, and within a type the last before the others.
-// There is none when "CLR" stands as a group of its own.
+// that holds the first "&" up to the first trend or remarks. A CB towers through the band when its
+// base lies at or below the top. Of those in the band CB goes before ST, CU and CI, and within a
+// type the last before the others. There is none when "CLR" stands as a group of its own.
 std::optional<CloudLayer> ParseCloudLayers(std::string_view observation, HeightBand band);
 
 }  // namespace nimbrel

@@ -41,6 +41,13 @@ TEST(CloudLayers, ChoosesALayerFromTheText) {
         {"CLR & 3CU045", kNoLayer},
         {"& 3CU045 CLR", kNoLayer},
         {"KCLR & 3CU045 R24L/CLRD62 CLRD clr", {{Cumulus, 3, 4500}}},
+        // Trends and remarks tell no present sky.
+        {"& 3CU045 TEMPO 5CB010", {{Cumulus, 3, 4500}}},
+        {"& 3CU045 BECMG 5CB010", {{Cumulus, 3, 4500}}},
+        {"& 3CU045 NOSIG 5CB010", {{Cumulus, 3, 4500}}},
+        {"& 3CU045 RMK 5CB010 CLR", {{Cumulus, 3, 4500}}},
+        {"& 3CU045 tempo TEMPORARY 5CB010", {{Cumulonimbus, 5, 1000}}},
+        {"RMK & 3CU045", kNoLayer},
         {"& 3C", kNoLayer},
         {"", kNoLayer},
     };

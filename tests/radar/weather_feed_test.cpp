@@ -128,6 +128,18 @@ TEST_F(WeatherFeedTest, TakesClearOnlyFromAGroupOfItsOwn) {
         });
 }
 
+TEST_F(WeatherFeedTest, ReadsNoTrendOrRemarkAsThePresentSky) {
+    ExpectSights(
+        "KXYZ 121755Z 27010KT&D980NG 9999 3CU045&CU000FNMN000N 12/08 Q1012 TEMPO 4000 TSRA "
+        "5CB010&CB000ANMN000N RMK CB DSNT NW",
+        {
+            {1500, 0, {{CloudType::Cumulus, 3}}},
+            {1499, 0, std::nullopt},
+            {8500, 0, {{CloudType::Cumulus, 3}}},
+            {8501, 0, std::nullopt},
+        });
+}
+
 TEST_F(WeatherFeedTest, OnlyCountsWhatItDidNotAskFor) {
     const std::string calls(Server.CallLog());
     Dispatch(EventMessage(5));
