@@ -2,6 +2,7 @@
 #include <new>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "radar/weather_radar_state.h"
@@ -35,6 +36,22 @@ namespace {
 
 constexpr double kAircraftValues[] = {2000, 47, -122, 0, 0, 0};
 
+// The band reaches from 4,000 ft below to 3,000 ft above the aircraft, and each step of tilt lifts
+// it by 500 ft. A base is pinned by two heights a foot apart at which an end of the band passes it.
+struct Sight {
+    double AltitudeFeet;
+    int32_t Tilt;
+    std::optional<std::pair<CloudType, int32_t>> Layer;  // its type and coverage
+};
+
+// Three oktas of cumulus based at 4,500 ft.
+constexpr Sight kCumulusAt4500Feet[] = {
+    {1500, 0, {{CloudType::Cumulus, 3}}},
+    {1499, 0, std::nullopt},
+    {8500, 0, {{CloudType::Cumulus, 3}}},
+    {8501, 0, std::nullopt},
+};
+
 class WeatherFeedTest : public RadarTest {
 protected:
     static void Dispatch(std::string_view message) {
@@ -55,15 +72,8 @@ protected:
         return Display() == PerPixelPicture().Build(pattern, heading, zoom);
     }
 
-    struct Sight {
-        double AltitudeFeet;
-        int32_t Tilt;
-        std::optional<std::pair<CloudType, int32_t>> Layer;  // its type and coverage
-    };
-
-    // What the radar shows of one report at each height and tilt. A base is pinned by two heights a
-    // foot apart at which an end of the band passes it.
-    void ExpectSights(const char* metar, std::initializer_list<Sight> sights) {
+    // What the radar shows of one report at each height and tilt.
+    void ExpectSights(const char* metar, std::span<const Sight> sights) {
         Server.StartSimulation();
         for (const auto& [altitude, tilt, layer] : sights) {
             Radar->Set("Tilt", tilt);
@@ -102,42 +112,32 @@ TEST_F(WeatherFeedTest, TalksToSimConnect) {
               "Close\n");
 }
 
-// The band is 4,000 ft below to 3,000 ft above the aircraft, and each step of tilt lifts it 500 ft.
 TEST_F(WeatherFeedTest, ShowsAThunderstormThatRisesFromBelowTheBand) {
+    constexpr Sight kSights[] = {
+        {10000, 0, {{CloudType::Cumulonimbus, 6}}},  // not the stratus at 8,000 ft
+        {21000, 0, {{CloudType::Cumulonimbus, 6}}},
+        {300, -3, {{CloudType::Cumulonimbus, 6}}},  // the band ends at 1,800 ft
+        {299, -3, std::nullopt},
+    };
     ExpectSights(
-        "KXYZ 121755Z 27010KT&D980NG 9999 6CB018&CB000ANMN000N 8ST080&ST000FNMN000N 24/18 "
-        "Q1009",
-        {
-            {10000, 0, {{CloudType::Cumulonimbus, 6}}},  // not the stratus at 8,000 ft
-            {21000, 0, {{CloudType::Cumulonimbus, 6}}},
-            {300, -3, {{CloudType::Cumulonimbus, 6}}},  // the band ends at 1,800 ft
-            {299, -3, std::nullopt},
-        });
+        "KXYZ 121755Z 27010KT&D980NG 9999 6CB018&CB000ANMN000N 8ST080&ST000FNMN000N "
+        "24/18 Q1009",
+        kSights);
 }
 
 TEST_F(WeatherFeedTest, TakesClearOnlyFromAGroupOfItsOwn) {
     // Neither the station, the runway's state nor "TCU" is a group of clouds.
     ExpectSights(
-        "KCLR 121755Z 27010KT&D980NG 9999 R24L/CLRD62 3CU045&CU000FNMN000N FEW012TCU 12/08 "
-        "Q1012",
-        {
-            {1500, 0, {{CloudType::Cumulus, 3}}},
-            {1499, 0, std::nullopt},
-            {8500, 0, {{CloudType::Cumulus, 3}}},
-            {8501, 0, std::nullopt},
-        });
+        "KCLR 121755Z 27010KT&D980NG 9999 R24L/CLRD62 3CU045&CU000FNMN000N FEW012TCU "
+        "12/08 Q1012",
+        kCumulusAt4500Feet);
 }
 
 TEST_F(WeatherFeedTest, ReadsNoTrendOrRemarkAsThePresentSky) {
     ExpectSights(
-        "KXYZ 121755Z 27010KT&D980NG 9999 3CU045&CU000FNMN000N 12/08 Q1012 TEMPO 4000 TSRA "
-        "5CB010&CB000ANMN000N RMK CB DSNT NW",
-        {
-            {1500, 0, {{CloudType::Cumulus, 3}}},
-            {1499, 0, std::nullopt},
-            {8500, 0, {{CloudType::Cumulus, 3}}},
-            {8501, 0, std::nullopt},
-        });
+        "KXYZ 121755Z 27010KT&D980NG 9999 3CU045&CU000FNMN000N 12/08 Q1012 TEMPO 4000 "
+        "TSRA 5CB010&CB000ANMN000N RMK CB DSNT NW",
+        kCumulusAt4500Feet);
 }
 
 TEST_F(WeatherFeedTest, OnlyCountsWhatItDidNotAskFor) {
