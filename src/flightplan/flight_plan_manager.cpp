@@ -85,6 +85,7 @@ void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
     if (KeepMode) {
         const bool userRowsFirst = registry_.Get(prop::FlightPlanKeepIndexBefore) > 0;
         rows = RowMerger(plan_.Rows, changed, airportIndex, userRowsFirst).Merge(std::move(rows));
+        MarkRepeatedRows(rows);  // a user's row may repeat the one before it too
     }
     plan_ = {.Rows = std::move(rows)};
     guidance_.ExitHold = false;

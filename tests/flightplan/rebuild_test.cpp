@@ -152,7 +152,7 @@ TEST_F(Rebuild, FromUnchangedSourcesLeavesEveryUserRowWhereItIs) {
             Set("FlightPlanClear", 1);
             PlanGateToGate();
             Insert("U1", row);
-            Insert("U2", row);
+            Insert("U2", row + 1);  // no user row repeats the one before it
             Insert("U1", row + 3);
             Insert("U2");
             const std::string rows = Rows();
@@ -162,6 +162,21 @@ TEST_F(Rebuild, FromUnchangedSourcesLeavesEveryUserRowWhereItIs) {
             EXPECT_EQ(Rows(), rows) << variant;
             EXPECT_NEAR(Number("FlightPlanWholeDistance"), distance, 0.01) << rows;
         }
+    }
+}
+
+TEST_F(Rebuild, DropsARowThatRepeatsTheOneBeforeItUserRowsToo) {
+    Set("FlightPlanKeepMode", 1);
+    for (const int before : {0, 1}) {
+        Set("FlightPlanClear", 1);
+        Set("FlightPlanKeepIndexBefore", before);
+        SetDestination();
+        Insert("E", 0);
+        Enter(0, "/9000");
+        Set("StarSelectedCurrentName", "PLAIN");  // whose IF is E at 9000 ft
+        EXPECT_EQ(Rows(), "E F G H XDST") << before;
+        Set("StarSelectedCurrentName", "PLAIN");
+        EXPECT_EQ(Rows(), "E F G H XDST") << before;
     }
 }
 
