@@ -67,7 +67,9 @@ void FlightPlanManager::DeleteTitles() {
 
 void FlightPlanManager::SeekNearest() {
     // Without a plan of ours, the host GPS keeps whatever the pilot has loaded into it.
-    if (!plan_.Rows.empty()) ActivatePlan();
+    if (plan_.Rows.empty()) return;
+    guidance_.SeekNearest(plan_, gps_);
+    plan_.ComputeDistances();
 }
 
 void FlightPlanManager::DirectTo(int32_t index) {
@@ -88,7 +90,7 @@ void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
         MarkRepeatedRows(rows);  // a user's row may repeat the one before it too
     }
     plan_ = {.Rows = std::move(rows)};
-    guidance_.ExitHold = false;
+    guidance_.KeepExitHoldOnlyIn(plan_);
 
     CompleteProfile(plan_, ReadMagneticSettings(registry_));
     FinishChange();

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "flightplan/aircraft_state.h"
-#include "flightplan/host_gps_copy.h"
 #include "geo/geodesy.h"
 
 namespace {
@@ -37,14 +36,6 @@ bool IsHold(const FlightPlanElement* row, HoldKind kind) {
 const FlightPlanWaypoint* HoldOf(const FlightPlanElement* row) {
     const FlightPlanWaypoint* waypoint = WaypointOf(row);
     return waypoint && waypoint->LegKind != HoldKind::None ? waypoint : nullptr;
-}
-
-// No farther from the hold's fix than its racetrack goes.
-bool IsWithinReach(PointLatLon aircraft, const FlightPlanElement& hold) {
-    const PointLatLon fix = hold.Points().front();
-    return std::ranges::any_of(hold.Points(), [&](PointLatLon point) {
-        return DistanceNm(fix, point) >= DistanceNm(fix, aircraft);
-    });
 }
 
 std::optional<Section> SectionOf(const FlightPlanElement* row) {
@@ -79,19 +70,34 @@ bool Guidance::IsOnApproach() const {
 }
 
 void Guidance::Restart(FlightPlan& plan, Fs9GpsLink& gps) {
-    const auto behind = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
+    const FlightPlanElement* holding = FindHold(plan, holding_);
+    SendPlan(plan, gps,
+             {.Within = holding, .After = holding ? nullptr : FindHold(plan, holdBehind_)});
+}
+
+void Guidance::SeekNearest(FlightPlan& plan, Fs9GpsLink& gps) {
+    SendPlan(plan, gps, {});
+}
+
+void Guidance::KeepExitHoldOnlyIn(const FlightPlan& plan) {
+    if (!FindHold(plan, holding_)) ExitHold = false;
+}
+
+const FlightPlanElement* Guidance::FindHold(const FlightPlan& plan,
+                                            const std::optional<FixId>& id) {
+    const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
         const FlightPlanWaypoint* hold = HoldOf(&row);
-        return hold && holdBehind_ && holdBehind_->Is(*hold);
+        return hold && id && id->Is(*hold);
     });
-    const FlightPlanElement* passed = behind == plan.Rows.end() ? nullptr : &*behind;
-    const PointLatLon aircraft = ReadAircraftPosition();
-    const int32_t leg = SendFlightPlanToGps(plan, gps, aircraft, passed).value_or(0);
+    return found == plan.Rows.end() ? nullptr : &*found;
+}
+
+void Guidance::SendPlan(FlightPlan& plan, Fs9GpsLink& gps, LegSearch search) {
+    const int32_t leg = SendFlightPlanToGps(plan, gps, ReadAircraftPosition(), search).value_or(0);
 
     // The leg out of a hold can be the nearest to an aircraft that has not been let out yet.
-    const FlightPlanElement* row = plan.FindElementByGpsNumber(leg);
-    const FlightPlanWaypoint* hold = HoldOf(row);
-    const bool holding = hold && hold->Position == fixAhead_ && IsWithinReach(aircraft, *row);
-    if (!holding) NoteProgress(leg, plan);
+    const FlightPlanWaypoint* hold = HoldOf(plan.FindElementByGpsNumber(leg));
+    if (!hold || !holding_ || !holding_->Is(*hold)) NoteProgress(leg, plan);
 
     activeSection_ = ActiveSection(plan);
     lastLeg_.reset();
@@ -128,13 +134,15 @@ void Guidance::Update(FlightPlan& plan, Fs9GpsLink& gps, const AutopilotSettings
 
 void Guidance::NoteProgress(int32_t leg, FlightPlan& plan) {
     fixAhead_.reset();
+    holding_.reset();
     holdBehind_.reset();
     const FlightPlanElement* target = plan.FindElementByGpsNumber(leg + 1);
     const FlightPlanWaypoint* ahead = WaypointOf(target);
     if (!ahead) return;
     fixAhead_ = ahead->Position;
-    if (const auto* hold = HoldOf(plan.FindElementByGpsNumber(target->FirstGpsNumber - 1))) {
-        holdBehind_ = FixId{hold->Position, hold->CreatedBy};
+    const FlightPlanElement* from = plan.FindElementByGpsNumber(leg);
+    if (const FlightPlanWaypoint* hold = HoldOf(from)) {
+        (from == target ? holding_ : holdBehind_) = FixId{hold->Position, hold->CreatedBy};
     }
 }
 

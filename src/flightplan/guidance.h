@@ -5,6 +5,7 @@
 #include "flightplan/autopilot.h"
 #include "flightplan/flight_plan.h"
 #include "flightplan/fs9gps_link.h"
+#include "flightplan/host_gps_copy.h"
 
 // The host GPS flies the plan's points and sequences them by itself. The guidance follows it with
 // the active row, sends it round a hold until the hold may be left, and sets the autopilot's
@@ -16,8 +17,16 @@ public:
     bool IsOnApproach() const;
 
     // Sends a plan that has changed to the host GPS, and goes on from its nearest leg. An aircraft
-    // that is in a hold stays there, and one that has just left it is not sent back.
+    // that is in a hold stays there, and one that has just left it is not sent back. The leg that
+    // the GPS has been flying tells whether it is in the hold.
     void Restart(FlightPlan& plan, Fs9GpsLink& gps);
+
+    // Sends the plan again, and goes on from the leg nearest to the aircraft, wherever that is.
+    void SeekNearest(FlightPlan& plan, Fs9GpsLink& gps);
+
+    // A new plan takes back the request to leave a hold, unless it has the hold that the aircraft
+    // is in.
+    void KeepExitHoldOnlyIn(const FlightPlan& plan);
 
     void DirectTo(const FlightPlanElement& row, FlightPlan& plan, Fs9GpsLink& gps);
 
@@ -40,6 +49,9 @@ private:
         }
     };
 
+    static const FlightPlanElement* FindHold(const FlightPlan& plan,
+                                             const std::optional<FixId>& id);
+    void SendPlan(FlightPlan& plan, Fs9GpsLink& gps, LegSearch search);
     void NoteProgress(int32_t leg, FlightPlan& plan);
     int32_t Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
                      const AutopilotSettings& settings);
@@ -54,5 +66,6 @@ private:
     std::optional<Section> activeSection_;
     std::optional<LegStart> directTo_;  // where the aircraft left the plan; lasts for one leg
     std::optional<PointLatLon> fixAhead_;
+    std::optional<FixId> holding_;     // while the GPS flies a leg between two of its points
     std::optional<FixId> holdBehind_;  // while the aircraft flies to the row after that hold
 };

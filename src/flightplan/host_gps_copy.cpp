@@ -1,6 +1,7 @@
 #include "flightplan/host_gps_copy.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "geo/geodesy.h"
@@ -32,11 +33,12 @@ void ReplaceGpsPlan(Fs9GpsLink& gps, const std::vector<PointLatLon>& points) {
 
 // Of legs that are equally near, the earliest.
 std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points, PointLatLon aircraft,
-                                      int32_t firstLeg) {
+                                      int32_t firstLeg, int32_t lastLeg) {
     if (points.size() == 1) return 1;
     std::optional<int32_t> nearest;
     float least = kFartherThanAnyLeg;
-    for (size_t leg = firstLeg; leg < points.size(); ++leg) {
+    const size_t end = std::min(points.size(), static_cast<size_t>(lastLeg) + 1);
+    for (size_t leg = firstLeg; leg < end; ++leg) {
         const auto distance =
             static_cast<float>(CrossTrackDistanceNm(points[leg - 1], points[leg], aircraft));
         if (distance < least) {
@@ -50,12 +52,19 @@ std::optional<int32_t> FindNearestLeg(const std::vector<PointLatLon>& points, Po
 }  // namespace
 
 std::optional<int32_t> SendFlightPlanToGps(FlightPlan& plan, Fs9GpsLink& gps, PointLatLon aircraft,
-                                           const FlightPlanElement* passed) {
+                                           LegSearch search) {
     const std::vector<PointLatLon> points = NumberPoints(plan);
     ReplaceGpsPlan(gps, points);
-    const bool goesOn = passed && passed->LastGpsNumber() < std::ssize(points);
-    const int32_t firstLeg = goesOn ? std::max(passed->LastGpsNumber(), 1) : 1;
-    const std::optional<int32_t> leg = FindNearestLeg(points, aircraft, firstLeg);
+    int32_t firstLeg = 1;
+    int32_t lastLeg = std::numeric_limits<int32_t>::max();
+    if (const FlightPlanElement* row = search.Within; row && !row->Points().empty()) {
+        firstLeg = std::max(row->FirstGpsNumber, 1);
+        lastLeg = row->LastGpsNumber();
+    } else if (const FlightPlanElement* passed = search.After;
+               passed && passed->LastGpsNumber() < std::ssize(points)) {
+        firstLeg = std::max(passed->LastGpsNumber(), 1);
+    }
+    const std::optional<int32_t> leg = FindNearestLeg(points, aircraft, firstLeg, lastLeg);
     if (leg) {
         plan.ActivateLeg(*leg, *leg + 1);
         gps.SetProperty(GpsProperty::ActiveWaypoint, *leg);

@@ -172,6 +172,44 @@ TEST_F(Guided, AChangeOfThePlanKeepsTheAircraftInAHoldButFetchesNoneBack) {
     }
 }
 
+// Only an edit keeps out of a hold an aircraft that has left it.
+TEST_F(Guided, SeekingTheNearestLegFindsItHoldsIncluded) {
+    SetDeparture();
+    Set("SidSelectedCurrentName", "CLIMB");
+    Host.MoveAircraft(40.75, 10, 7000);  // on the leg out of the hold at A
+    Set("FlightPlanSeekNearest", 1);
+    ASSERT_EQ(Host.Gps.ActiveLeg, 39);
+    Host.MoveAircraft(40.25, 10, 7000);  // on the leg from XDEP into it
+    Set("FlightPlanSeekNearest", 1);
+    EXPECT_EQ(Host.Gps.ActiveLeg, 1);
+}
+
+// The hold at F has the points 2 to 39, and H is point 40.
+TEST_F(Guided, AnEditWhileHoldingKeepsTheAircraftAndItsExitInTheHold) {
+    SetDestination();
+    Set("StarSelectedCurrentName", "STACK");
+    StepOnto(5);
+    Host.MoveAircraft(43.1, 10, 9000);  // swung wide, nearest to the leg out to H
+    Insert("U2");
+    Step();
+    EXPECT_EQ(Host.Gps.ActiveLeg, 2);
+
+    Set("FlightPlanExitHold", 1);
+    Insert("U1");
+    Set("StarSelectedCurrentName", "STACK");
+    EXPECT_EQ(Number("FlightPlanExitHold"), 1);
+    EXPECT_EQ(StepOnto(39), 39);
+
+    Set("FlightPlanExitHold", 1);
+    StepOnto(1);
+    StepOnto(2);
+    EXPECT_EQ(Number("FlightPlanExitHold"), 0) << "entered again from E";
+    StepOnto(5);
+    Set("FlightPlanExitHold", 1);
+    Set("StarSelectedCurrentName", "PLAIN");
+    EXPECT_EQ(Number("FlightPlanExitHold"), 0) << "the hold has gone";
+}
+
 TEST_F(Guided, AnEditAboveAHoldThatWasLeftDoesNotTurnTheAircraftRound) {
     SetDeparture();
     Set("SidSelectedCurrentName", "CLIMB");
