@@ -52,6 +52,7 @@ struct SidState : TerminalRouteState {
 
 struct StarState : TerminalRouteState {
     std::vector<ProcedurePart> RunwayList;
+    ChosenParts AppliedParts;  // in manual mode, those of the plan's STAR
 };
 
 struct ApproachState : PickerState {

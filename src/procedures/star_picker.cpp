@@ -87,7 +87,7 @@ void StarPicker::ChooseForRunway(const std::string& name, const std::string& run
         runways_.ShowFromTop();
     }
     TakeProcedure(name, runway);
-    DropStaleRunwayName(Names());
+    DropStaleRunwayName(Names(), star_.Parts);
 
     // Without either part the legs wait for a transition or a runway to be chosen, but those of the
     // last choice must not stay under the new name.
@@ -97,12 +97,15 @@ void StarPicker::ChooseForRunway(const std::string& name, const std::string& run
     if (hasPart || !lastLegs.empty()) BuildLegs();
 }
 
-void StarPicker::DropStaleRunwayName(ProcedureNames& names) {
-    if (names.Runway != star_.Parts.RunwayTransition.TransitionRunwayID) names.Runway.clear();
+void StarPicker::DropStaleRunwayName(ProcedureNames& names, const ChosenParts& parts) {
+    if (names.Runway != parts.RunwayTransition.TransitionRunwayID) names.Runway.clear();
 }
 
 LegList StarPicker::ComputePartLegs(const Airport& airport) const {
-    const ChosenParts& parts = star_.Parts;
+    return ComputeStarLegs(star_.Parts, airport);
+}
+
+LegList StarPicker::ComputeStarLegs(const ChosenParts& parts, const Airport& airport) const {
     return ComputeLegs(ProcedureType::Star,
                        {parts.Transition.ProcedureId, parts.CommonRoute.ProcedureId,
                         parts.RunwayTransition.ProcedureId},
@@ -112,10 +115,9 @@ LegList StarPicker::ComputePartLegs(const Airport& airport) const {
 void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach) {
     ChosenParts& parts = star_.Parts;
     const std::string name = parts.IdCode;
-    if (!parts.CommonRoute && !parts.Transition) {
-        if (!manualApproach) FollowAppliedApproach(runway);
-        return;
-    }
+    const bool hasPart = parts.CommonRoute || parts.Transition;
+    if (!manualApproach && (IsManual() || !hasPart)) FollowAppliedApproach(runway);
+    if (!hasPart) return;
     const ProcedurePart runwayPart =
         FindRunwayPart(database_, ProcedureType::Star, airportId, name, runway);
 
@@ -132,34 +134,39 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
     if (IsAutoFilterOff() || parts.AirportId != airportId) return;
     if (!IsRunwayMode()) parts.RunwayTransition = runwayPart;
 
-    // A preview leaves the plan's STAR as it is, and a STAR that is only browsed never takes its
-    // place. It may enter a plan that has no STAR legs.
-    if (airportId != plan_.Sources.Destination.Id) return;
-    if (AppliedLegs().empty() || (!manualApproach && IsApplied())) RecomputeAppliedLegs();
+    // A preview leaves the plan's STAR as it is. In automatic mode a STAR may enter a plan that has
+    // no STAR legs; in manual mode only an apply puts one there.
+    if (IsManual() || airportId != plan_.Sources.Destination.Id) return;
+    if (AppliedLegs().empty() || (!manualApproach && IsApplied(parts))) RecomputeAppliedLegs(parts);
 }
 
 void StarPicker::FollowAppliedApproach(const std::string& runway) {
-    if (runway.empty() || !IsApplied() || IsRunwayMode() || IsAutoFilterOff()) return;
-    ChosenParts& parts = star_.Parts;
+    ChosenParts* parts = PlanParts();
+    if (runway.empty() || !parts || IsRunwayMode() || IsAutoFilterOff()) return;
     const ProcedurePart part =
-        FindRunwayPart(database_, ProcedureType::Star, parts.AirportId, parts.IdCode, runway);
+        FindRunwayPart(database_, ProcedureType::Star, parts->AirportId, parts->IdCode, runway);
     // One of runway parts only would be left without legs.
-    if (!part && !parts.CommonRoute && !parts.Transition) return;
-    parts.RunwayTransition = part;
-    RecomputeAppliedLegs();
+    if (!part && !parts->CommonRoute && !parts->Transition) return;
+    parts->RunwayTransition = part;
+    RecomputeAppliedLegs(*parts);
 }
 
-// Whether the parts last chosen are those of the plan's STAR.
-bool StarPicker::IsApplied() const {
-    const ChosenParts& parts = star_.Parts;
+bool StarPicker::IsApplied(const ChosenParts& parts) const {
     return parts.AirportId == plan_.Sources.Destination.Id && parts.IdCode == star_.Applied.Name &&
            parts.Transition.TransitionRunwayID == star_.Applied.Transition;
 }
 
+// Null when they are not known. In manual mode they are kept when the STAR is applied. A choice
+// in automatic mode goes straight into the plan, and so may one from before the mode was changed.
+ChosenParts* StarPicker::PlanParts() {
+    if (IsManual() && IsApplied(star_.AppliedParts)) return &star_.AppliedParts;
+    return IsApplied(star_.Parts) ? &star_.Parts : nullptr;
+}
+
 // The plan shows them at its next rebuild.
-void StarPicker::RecomputeAppliedLegs() {
-    if (!IsRunwayMode()) DropStaleRunwayName(star_.Applied);
-    AppliedLegs() = ComputePartLegs(plan_.Sources.Destination);
+void StarPicker::RecomputeAppliedLegs(const ChosenParts& parts) {
+    if (!IsRunwayMode()) DropStaleRunwayName(star_.Applied, parts);
+    AppliedLegs() = ComputeStarLegs(parts, plan_.Sources.Destination);
 }
 
 // In runway mode, a pilot who has chosen this very runway is not asked again.
@@ -198,6 +205,7 @@ void StarPicker::Apply() {
         }
     }
     AppliedLegs() = star_.Preview.Legs;
+    star_.AppliedParts = star_.Parts;
     FinishApply();
 }
 

@@ -16,17 +16,20 @@ public:
     void FollowApproach(int32_t airportId, const std::string& runway, bool manualApproach);
 
     // In manual approach mode the plan's STAR follows no preview, only an approach that enters the
-    // plan. One of runway parts only follows only to a runway that it has a part for.
+    // plan. It follows from its own parts, whatever has been browsed since. One of runway parts
+    // only follows only to a runway that it has a part for.
     void FollowAppliedApproach(const std::string& runway);
 
 private:
-    bool IsApplied() const;
+    bool IsApplied(const ChosenParts& parts) const;
+    ChosenParts* PlanParts();
     bool IsApproachManual() const { return registry_.Get(prop::ApproachManualMode) > 0; }
     std::string RunwayFilter() const;
     void ChooseForRunway(const std::string& name, const std::string& runway);
-    void DropStaleRunwayName(ProcedureNames& names);
+    static void DropStaleRunwayName(ProcedureNames& names, const ChosenParts& parts);
     void ChooseAgain(const std::string& name, const std::string& runway);
-    void RecomputeAppliedLegs();
+    LegList ComputeStarLegs(const ChosenParts& parts, const Airport& airport) const;
+    void RecomputeAppliedLegs(const ChosenParts& parts);
     void GiveUp(bool manualApproach);
 
     void ListNames() override;

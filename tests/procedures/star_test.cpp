@@ -197,6 +197,43 @@ TEST_F(StarTest, InManualModeItFollowsOnlyAnApproachThatIsApplied) {
     EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK SOVIN");
 }
 
+TEST_F(StarTest, InManualModeThePlansStarFollowsAnAppliedApproachWhateverWasBrowsedSince) {
+    SetManual();
+    ChooseOrsun();
+    Set("StarApplyChanges", 1);
+    ChooseApproach("I24");
+    Set("ApproachApplyChanges", 1);
+    ASSERT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK BAXIL");
+
+    ChooseTransition("Star", "ULVEN");
+    ChooseApproach("I06");
+    ChooseTransition("Approach", "SOVIN");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK SOVIN");
+    EXPECT_EQ(Applied("Star"), "ORSUN2/VIMRA/");
+
+    // And so in automatic approach mode.
+    Set("ApproachManualMode", 0);
+    ChooseApproach("I24");
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK BAXIL");
+}
+
+TEST_F(StarTest, InManualModeNoStarEntersThePlanUnlessItIsApplied) {
+    SetManual();
+    ChooseOrsun();
+    ChooseApproach("I06");
+    Set("StarClearTemporal", 1);
+    Set("ApproachClearTemporal", 1);
+    Depart("XALD");
+    EXPECT_EQ(Rows(Section::Star), "");
+    EXPECT_EQ(Applied("Star"), "//");
+
+    ChooseOrsun();
+    Set("ApproachManualMode", 0);
+    ChooseApproach("I06");
+    EXPECT_EQ(Rows(Section::Star), "");
+}
+
 TEST_F(StarTest, InRunwayModeThePilotChoosesTheRunwayAndItNarrowsTheApproaches) {
     Set("StarUseRunwayMode", 1);
     ChooseOrsun();
