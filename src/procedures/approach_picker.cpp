@@ -67,9 +67,12 @@ ApproachPicker::ApproachPicker(PropertyHandlers& handlers, const SelectionContex
     });
 }
 
-// What narrows the list: the STAR's runway in runway mode, else its name. Empty for nothing.
+// What narrows the list: the STAR's runway in runway mode, else its name. Empty for nothing. The
+// STAR is the destination's, and narrows the list of no other airport.
 std::string ApproachPicker::StarFilter() const {
-    if (starPicker_.IsAutoFilterOff()) return "";
+    if (starPicker_.IsAutoFilterOff() || SelectionAirport().Id != plan_.Sources.Destination.Id) {
+        return "";
+    }
     if (starPicker_.IsRunwayMode()) return star_.Applied.Runway;
     return IsManual() ? star_.Applied.Name : registry_.Get(prop::StarSelectedCurrentName);
 }

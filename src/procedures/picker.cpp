@@ -65,7 +65,7 @@ void Picker::RegisterListTrigger(PropertyHandlers& handlers, TextProperty trigge
 void Picker::ForgetAirport() {
     ForgetApplied();
     ForgetTemporal();
-    if (IsManual()) DropWrittenNames();
+    DropWrittenNames();
 }
 
 bool Picker::HasAirport() const {

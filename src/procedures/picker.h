@@ -60,7 +60,7 @@ public:
     // The same for the temporal choice, in manual mode only.
     virtual void ForgetTemporal() = 0;
 
-    // Both, and in manual mode also the selected name as it was written.
+    // Both, and also the selected name as it was written, in either mode.
     void ForgetAirport();
 
     void ClearTemporalAirport() { state_.TemporalAirport = {}; }

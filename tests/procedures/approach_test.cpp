@@ -99,6 +99,29 @@ TEST_F(ApproachTest, ThePreviewJoinsTheTransitionAndTheFinalApproach) {
     EXPECT_EQ(Number("ApproachPreviewCurrentTurn"), 11);
 }
 
+TEST_F(ApproachTest, AStarNarrowsOnlyTheApproachesOfItsOwnAirport) {
+    Arrive("XALD");
+    const std::string all = Refilled("ApproachNamesByAirport");
+    ASSERT_EQ(Number("ApproachNamesByAirportNumber"), 2);
+    Arrive("XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    Arrive("XALD");
+    EXPECT_EQ(Refilled("ApproachNamesByAirport"), all);
+
+    Arrive("XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    Set("FlightPlanClear", 1);
+    Arrive("XALD");
+    EXPECT_EQ(Refilled("ApproachNamesByAirport"), all);
+
+    SetManual();
+    Arrive("XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    Set("StarApplyChanges", 1);
+    SetAirport("ApproachSetAirportTo", "XALD");
+    EXPECT_EQ(Refilled("ApproachNamesByAirport"), all);
+}
+
 TEST_F(ApproachTest, ItStartsFromTheLastLegOfTheStarThatHasAPoint) {
     LoadWithProcedures(
         "STAR,WEST1,ALL,2\n"
