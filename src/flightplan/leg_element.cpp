@@ -40,7 +40,7 @@ FlightPlanWaypoint DescribeLeg(const WaypointType& leg, bool debugMode) {
     waypoint.AltitudeConstraint = AltitudeLimitOf(leg);
     if (leg.FirstAltitude != 0) waypoint.ProcedureAltitude = ClampAltitude(leg.FirstAltitude);
     if (leg.FirstSpeed != 0) waypoint.ProcedureSpeed = ClampSpeed(leg.FirstSpeed);
-    if (const auto course = leg.GetCourse()) {
+    if (const auto course = leg.GetCourse(); course && !leg.IsCourseOpen()) {
         waypoint.Course = ToInt32(std::round(*course));
     }
     return waypoint;

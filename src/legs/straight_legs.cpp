@@ -17,9 +17,8 @@ void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& con
     if (neighbours.Previous && !neighbours.PreviousPoint()) {
         context.Report(Code, LegProblem::NoPreviousPoint);
     } else if (GetPoint() == neighbours.LastKnown) {
-        // No course leads to where the aircraft is. The next leg still needs one to turn from.
-        SetCourse(std::nullopt);
-        SetExitCourse(0);
+        // No course leads to where the aircraft is. The next leg still turns from the data's.
+        LeaveCourseOpen();
     } else if (const auto point = GetPoint()) {
         SetCourse(TrueCourse(neighbours.LastKnown, *point));
     }

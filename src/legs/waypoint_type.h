@@ -31,6 +31,10 @@ public:
     // The course from which the next leg turns. For most legs it is the one that they show.
     std::optional<double> GetExitCourse() const { return exitCourse_ ? exitCourse_ : course_; }
 
+    // True when the course says nothing, for the leg begins where the aircraft is. A preview shows
+    // it as it is, but the plan's row takes the course that leads there.
+    bool IsCourseOpen() const { return courseOpen_; }
+
     // The second pass: works out what depends on the legs around this one. The first pass, which
     // needs the leg alone, is the constructor.
     virtual void Connect(const LegNeighbours&, const LegContext&) {}
@@ -54,12 +58,14 @@ protected:
     void SetPoint(std::optional<PointLatLon> point);
     void SetCourse(std::optional<double> course) { course_ = course; }
     void SetExitCourse(double course) { exitCourse_ = course; }
+    void LeaveCourseOpen() { courseOpen_ = true; }
 
 private:
     std::string label_;
     std::optional<PointLatLon> point_;
     std::optional<double> course_;
     std::optional<double> exitCourse_;
+    bool courseOpen_ = false;
 };
 
 // The legs of a section in flight order; none is null. An applied list shares its legs with the

@@ -122,6 +122,22 @@ TEST_F(ApproachTest, AStarNarrowsOnlyTheApproachesOfItsOwnAirport) {
     EXPECT_EQ(Refilled("ApproachNamesByAirport"), all);
 }
 
+// The plan's STAR ends at SOVIN, where the approach transition begins.
+TEST_F(ApproachTest, ThePreviewKeepsTheCourseOfAnIfAtTheStartOfItsSection) {
+    Arrive("XBRN");
+    Set("StarSelectedCurrentName", "ORSUN2");
+    ChooseTransition("Star", "VIMRA");
+    ChooseApproach("I06");
+    ASSERT_THAT(Rows(Section::Star), testing::EndsWith("SOVIN"));
+    Set("ApproachManualMode", 1);
+    ChooseApproach("I06");
+    ChooseTransition("Approach", "SOVIN");
+    Set("ApproachPreviewIndex", 0);
+    ASSERT_EQ(Text("ApproachPreviewCurrentName"), "SOVIN");
+    EXPECT_EQ(Number("ApproachPreviewCurrentHasTurn"), 1);
+    EXPECT_EQ(Number("ApproachPreviewCurrentTurn"), 0);
+}
+
 TEST_F(ApproachTest, ItStartsFromTheLastLegOfTheStarThatHasAPoint) {
     LoadWithProcedures(
         "STAR,WEST1,ALL,2\n"
