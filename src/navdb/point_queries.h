@@ -24,11 +24,12 @@ std::optional<std::string> CompleteIdentifier(SqliteDatabase& database,
                                               std::span<const PointTable> tables,
                                               std::string_view typed);
 
-// A square on the flat grid of degrees; it does not wrap at the antimeridian. The points in it come
-// nearest first, by the sum of the differences in latitude and longitude.
+// A box that reaches as far east and west as north and south, across the antimeridian too; from
+// near a pole it takes in every longitude. The points in it come nearest first, by the difference
+// in latitude plus that in longitude, which counts for what it measures at the centre.
 struct NearestQuery {
     PointLatLon Centre;
-    double HalfSide = 0;  // degrees
+    double HalfSide = 0;  // degrees of latitude
     int32_t Limit = 0;    // negative for none
 };
 

@@ -62,7 +62,8 @@ std::vector<PointTable> IdentifierSearch::SelectedTables() const {
 }
 
 std::vector<AnyPoint> IdentifierSearch::FindNearest(PointTable table) const {
-    // The range is the whole side of the square, and the limit holds for each table.
+    // The range is the whole side of the box from north to south, and the limit holds for each
+    // table.
     const NearestQuery query{
         .Centre = {registry_.Get(prop::IcaoSearchLatitude),
                    registry_.Get(prop::IcaoSearchLongitude)},

@@ -14,7 +14,8 @@ namespace {
 // Six pixels wide. Its four rows are red, black, nearly black and blue.
 constexpr char kBeacon[] = PROJECT_ROOT "/tests/map/beacon.bmp";
 
-// A map of 3 NM around Brenhaven, whose airport, VOR and NDB are in reach of the query.
+// A map of 3 NM around Brenhaven, whose airport, VOR and NDB are in reach of the query. So are the
+// waypoints FF06, and FD33 5.6 NM east: the query reaches 6 NM each way.
 class DrawCycle : public GaugeTest {
 protected:
     DrawCycle() {
@@ -72,8 +73,9 @@ TEST_F(DrawCycle, ShowsTheNearestPointsAsSoonAsTheDataIsLoaded) {
 
     LoadSampleRegion();
     ASSERT_TRUE(Paints());
-    EXPECT_THAT(Labels(Drawn()), ElementsAre("XBRN", "BRN", "BRN", "FF06"));
-    EXPECT_THAT(Icons(), ElementsAre(Icon::Airport, Icon::VorDme, Icon::Ndb, Icon::Waypoint));
+    EXPECT_THAT(Labels(Drawn()), ElementsAre("XBRN", "BRN", "BRN", "FF06", "FD33"));
+    EXPECT_THAT(Icons(), ElementsAre(Icon::Airport, Icon::VorDme, Icon::Ndb, Icon::Waypoint,
+                                     Icon::Waypoint));
 
     Map.Set("AircraftLatitude", 45.06);
     Map.Set("AircraftLongitude", -19.63);
@@ -125,6 +127,28 @@ TEST_F(DrawCycle, LayerLosesDetailBeyondItsRanges) {
 
     Map.Set("SizeH", 0);
     EXPECT_THAT(Labels(Refreshed()), IsEmpty());
+}
+
+// At zoom 16 the query reaches 32 NM each way: at 60° N that is 1.07° of longitude, and at 17° S
+// 0.56°. The places are those of the search's tests.
+TEST_F(DrawCycle, QueryReachesAsFarEastAndWestAsNorthAndSouth) {
+    InstallNavData(PROJECT_ROOT "/examples/navdata");
+    InstallNavData(PROJECT_ROOT "/tests/navdb/far_places");
+    Load();
+    Map.Set("ZoomInMeters", 16);
+    Map.Set("AircraftLatitude", 60);
+    Map.Set("AircraftLongitude", 10);
+    EXPECT_THAT(Labels(Refreshed()), ElementsAre("XEST", "XNOR"));
+    Map.Set("NearestAirportLimit", 1);
+    EXPECT_THAT(Labels(Refreshed()), ElementsAre("XEST")) << "24 NM east, before 30 NM north";
+
+    Map.Set("AircraftLatitude", -17);
+    Map.Set("AircraftLongitude", 179.9);
+    const Recording& drawn = Refreshed();
+    EXPECT_THAT(Labels(drawn), ElementsAre("DATEL", "ACRSA", "WESTA", "NORTA"));
+    const auto left = [&](size_t label) { return drawn.All<RecordedText>().at(label).Layout.X; };
+    EXPECT_GT(left(1), 150) << "ACRSA, 17 NM east across 180°";
+    EXPECT_LT(left(2), -150) << "WESTA, 23 NM west";
 }
 
 TEST_F(DrawCycle, LoadedBitmapIsShownUntilTheQueryAfterItsLoss) {
