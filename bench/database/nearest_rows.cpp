@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "bench/database/rows.h"
+#include "geo/angles.h"
 #include "navdb/point_queries.h"
 #include "platform/numbers.h"
 
@@ -32,20 +35,24 @@ PointLatLon DensestAirspace(PlainDatabase& plain) {
             ParseDouble(plain.SelectOne({squares, {}, 1}))};
 }
 
+// The densest airspace lies far from 180° and the poles, so its box is one.
 Texts SelectNearest(PlainDatabase& plain, std::string Layer::*columns, const NearestQuery& query) {
     const auto [latitude, longitude] = query.Centre;
+    const double scale = std::cos(latitude * kRadiansPerDegree);
+    const double halfSideInLongitude =
+        std::asin(std::sin(query.HalfSide * kRadiansPerDegree) / scale) * kDegreesPerRadian;
     Texts identifiers;
     for (const Layer& layer : kLayers) {
-        const Texts found =
-            plain.Select({"SELECT Identifier, Id, PointType, Latitude, Longitude" + layer.*columns +
-                          ", (abs(Latitude - " + FormatFixed(latitude) + ") + abs(Longitude - " +
-                          FormatFixed(longitude) + ")) AS distance FROM " + layer.Name +
-                          " WHERE Id IN (SELECT Id FROM " + layer.Name +
-                          "Position WHERE minX >= " + FormatFixed(latitude - query.HalfSide) +
-                          " AND maxX <= " + FormatFixed(latitude + query.HalfSide) +
-                          " AND minY >= " + FormatFixed(longitude - query.HalfSide) +
-                          " AND maxY <= " + FormatFixed(longitude + query.HalfSide) +
-                          ") ORDER BY distance LIMIT " + std::to_string(query.Limit)});
+        const Texts found = plain.Select(
+            {"SELECT Identifier, Id, PointType, Latitude, Longitude" + layer.*columns +
+             ", (abs(Latitude - " + FormatFixed(latitude) + ") + " + FormatFixed(scale, 17) +
+             " * abs(Longitude - " + FormatFixed(longitude) + ")) AS distance FROM " + layer.Name +
+             " WHERE Id IN (SELECT Id FROM " + layer.Name +
+             "Position WHERE minX >= " + FormatFixed(latitude - query.HalfSide) +
+             " AND maxX <= " + FormatFixed(latitude + query.HalfSide) +
+             " AND minY >= " + FormatFixed(longitude - halfSideInLongitude) +
+             " AND maxY <= " + FormatFixed(longitude + halfSideInLongitude) +
+             ") ORDER BY distance LIMIT " + std::to_string(query.Limit)});
         identifiers.insert(identifiers.end(), found.begin(), found.end());
     }
     return identifiers;
