@@ -13,11 +13,20 @@ bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
 }
 
-// Only a chord that runs south-east can hold a point by this rule. That is kept on purpose: a turn
-// in any other direction goes on to its last chord, and a wider rule would move those intercepts.
+// The point lies on the great circle through both ends, so it is between them when it is nearer to
+// each than they are to each other.
 bool IsOnChord(PointLatLon point, PointLatLon from, PointLatLon to) {
-    return to.latitude <= point.latitude && point.latitude <= from.latitude &&
-           from.longitude <= point.longitude && point.longitude <= to.longitude;
+    const double length = DistanceNm(from, to);
+    return DistanceNm(from, point) <= length && DistanceNm(point, to) <= length;
+}
+
+// Whether the line runs between the two points, which lie on different sides of it.
+bool Separates(const Radial& line, PointLatLon first, PointLatLon second,
+               const LegContext& context) {
+    const auto side = [&](PointLatLon point) {
+        return SignedAngleDifference(line.Course, context.Bearing(line.Origin, point)) > 0;
+    };
+    return side(first) != side(second);
 }
 
 // Flies the turn chord by chord, for at most `bound` degrees. It ends early on a chord that crosses
@@ -64,6 +73,14 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const Cour
     turn.EndAngle = AngleAtCourse(heading, side);
     const double degrees = std::min({turn.Sweep(), 360 - turn.Sweep(), limit});
     const PointLatLon turnEnd = turn.EndAfter(degrees, context);
+
+    // An aircraft that would cross the line before its turn ends is nearly on it already. When it
+    // also flies closer to the course than the intercept would, it goes straight to the fix.
+    const bool closerThanIntercept =
+        std::abs(SignedAngleDifference(arrival.Course, line.Inbound)) < kInterceptAngle;
+    if (closerThanIntercept && Separates(line.FromFix, arrival.Origin, turnEnd, context)) {
+        return std::nullopt;
+    }
 
     const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
     if (crossing && IsOnLine(*crossing, line)) return CourseCapture{turn, *crossing};

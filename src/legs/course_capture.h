@@ -26,6 +26,7 @@ struct CourseCapture {
     PointLatLon Intercept;
 };
 
-// None when the turn leads onto no part of the line.
+// None when the turn leads onto no part of the line, or when the aircraft needs no turn to join it:
+// then it goes straight to the fix.
 std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const CourseLine& line,
                                            const LegContext& context);

@@ -287,10 +287,37 @@ TEST_F(Geometry, CourseToFixReversesShortOfItsCourse) {
     EXPECT_THAT(Slice(Path(1), 0, 14), Each(IsOnCircle(1, 0, 1)));
     EXPECT_THAT(Slice(Path(1), 14, 2), ElementsAre(IsAt(4, -1.59), IsAt(4, -6)));
 
-    // A course that runs through the turn is joined where it crosses the circle.
-    Compute({Arriving({0, 0}, 360), Leg(CF, {1.6, -6}, south)});
-    ASSERT_EQ(Path(1).size(), 15);
-    EXPECT_THAT(Slice(Path(1), 13, 2), ElementsAre(IsAt(1.6, 0.8), IsAt(1.6, -6)));
+    // A course that runs through the turn is joined where it crosses the circle, on whichever chord
+    // that is: after 127 or 107 degrees of turn, to either side.
+    struct Case {
+        double East, North;
+        size_t Points;
+    };
+    for (const Case join :
+         {Case{1.6, 0.8, 15}, {-1.6, 0.8, 15}, {1.3, 0.954, 13}, {-1.3, 0.954, 13}}) {
+        Compute({Arriving({0, 0}, 360), Leg(CF, {join.East, -6}, south)});
+        ASSERT_EQ(Path(1).size(), join.Points) << join.East;
+        EXPECT_THAT(Slice(Path(1), join.Points - 2, 2),
+                    ElementsAre(IsAt(join.East, join.North), IsAt(join.East, -6)));
+    }
+}
+
+TEST_F(Geometry, CourseToFixAlmostOnItsCourseGoesStraightIn) {
+    // A final approach on 351, from a fix to a runway 5.7 miles on, which lies to one side of the
+    // course through that fix. A turn of 45 degrees to the side would take 0.29 miles.
+    struct Case {
+        ChartPoint Runway;
+        double Distance;
+    };
+    const Case cases[] = {{{-0.803, 5.644}, 6},   {{-0.981, 5.616}, 6},     // 0.09 miles
+                          {{-0.744, 5.653}, 6},   {{-1.040, 5.606}, 6},     // 0.15
+                          {{-0.625, 5.672}, 5.7}, {{-1.158, 5.588}, 5.7}};  // 0.27
+    for (const auto& [runway, distance] : cases) {
+        Compute({Leg(IF, {1.564, -9.877}), Leg(CF, {0, 0}, {.MagneticCourse = 351, .Distance = 10}),
+                 Leg(CF, runway, {.MagneticCourse = 351, .Distance = distance})});
+        EXPECT_THAT(Path(1), ElementsAre(IsAt(0, 0)));
+        EXPECT_THAT(Path(2), ElementsAre(IsAt(runway.East, runway.North))) << runway;
+    }
 }
 
 TEST_F(Geometry, CourseToFixDoesNotInterceptBeyondItsFix) {
