@@ -1,5 +1,8 @@
 #include "legs/from_fix_legs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "legs/leg_context.h"
 #include "legs/leg_figure.h"
 #include "legs/leg_neighbours.h"
@@ -8,6 +11,12 @@ namespace {
 
 // By way of a point that counts as lying on a line, the line is less than this much longer.
 constexpr double kDetourOnLineNm = 0.1;
+
+// How far along the course the point is abeam, from the course's origin; negative behind it.
+double DistanceAlong(Radial course, PointLatLon point, const LegContext& context) {
+    const double offCourse = context.Bearing(course.Origin, point) - course.Course;
+    return DistanceNm(course.Origin, point) * std::cos(offCourse * kRadiansPerDegree);
+}
 
 }  // namespace
 
@@ -65,13 +74,23 @@ void WTCourseFromAFixToAnAltitude::Connect(const LegNeighbours& neighbours,
                                            const LegContext& context) {
     const Radial outbound{Fix().value_or(neighbours.LastKnown),
                           static_cast<double>(Details.MagneticCourse)};
-    const double distance = neighbours.Previous
-                                ? neighbours.DistanceToAltitude(FirstAltitude, context)
-                                : context.ClimbDistance(context.AirportElevation(), FirstAltitude);
-    SetPoint(context.Project(outbound.Origin, outbound.Course, distance));
     if (const auto arrival = neighbours.Arrival()) {
         intercept_ = context.Intersect(*arrival, outbound);
     }
+    if (!neighbours.Previous) {
+        const double climb = context.ClimbDistance(context.AirportElevation(), FirstAltitude);
+        SetPoint(context.Project(outbound.Origin, outbound.Course, climb));
+        return;
+    }
+    // The climb starts where the plan joins the course, which can be well past the fix. A heading
+    // or a course to an intercept is flown on until it meets the course; after any other leg the
+    // aircraft is abeam that leg's point.
+    const LegCode previous = neighbours.Previous->Code;
+    const bool fliesOn = previous == LegCode::VI || previous == LegCode::CI;
+    const PointLatLon joint = fliesOn && intercept_ ? *intercept_ : neighbours.LastKnown;
+    const double joined = DistanceAlong(outbound, joint, context);
+    const double climb = neighbours.DistanceToAltitude(FirstAltitude, context);
+    SetPoint(context.Project(outbound.Origin, outbound.Course, std::max(joined, 0.0) + climb));
 }
 
 void WTCourseFromAFixToAnAltitude::Trace(LegFigure& figure) const {

@@ -113,6 +113,24 @@ TEST_F(Geometry, ClimbAfterALegWithoutAnAltitudeStartsFromTheLastKnown) {
     }
 }
 
+TEST_F(Geometry, ClimbFromAFixStartsWhereThePlanJoinsItsCourse) {
+    // At 210 knots and 1,000 feet a minute, 2,400 feet take 8.4 miles, and 3,600 more 12.6.
+    Registry.Set(prop::AircraftFeetPerMinute, 1000);
+    const LegRecord runwayHeading = Leg(CA, {.MagneticCourse = 31}, 2400);
+
+    // The VI turns round a centre 3.5 miles to the right of (4.33, 7.2), and its heading meets the
+    // FA's course 2 miles on, at (11.26, 4.51), 18 miles past the VOR.
+    Compute({runwayHeading, Leg(VI, {.Heading = 163}),
+             Leg(FA, {-4.635, 12.959}, {.MagneticCourse = 118}, 6000)});
+    EXPECT_THAT(Legs[1]->GetPoint(), IsAt(10.67, 6.42));
+    EXPECT_THAT(Legs[2]->GetPoint(), IsAt(22.38, -1.41));
+
+    // Along the runway, past a VOR on the airfield half a mile on: 1,600 feet take 5.6 miles more.
+    Compute({runwayHeading, Leg(FA, {0.258, 0.429}, {.MagneticCourse = 31}, 4000)});
+    EXPECT_THAT(Legs[0]->GetPoint(), IsAt(4.33, 7.2));
+    EXPECT_THAT(Legs[1]->GetPoint(), IsAt(7.21, 12.0));
+}
+
 TEST_F(Geometry, LegFromAFixBeginsThereUnlessTheAircraftIsOnItAlready) {
     const LegDetails east{
         .MagneticCourse = 90, .Heading = 90, .DmeDistance = 6, .TrackDistance = 6};
