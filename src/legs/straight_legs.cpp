@@ -20,7 +20,7 @@ void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& con
         // No course leads to where the aircraft is. The next leg still turns from the data's.
         LeaveCourseOpen();
     } else if (const auto point = GetPoint()) {
-        SetCourse(TrueCourse(neighbours.LastKnown, *point));
+        SetCourse(MagneticCourse(neighbours.LastKnown, *point, context.Settings().Magnetic));
     }
 }
 

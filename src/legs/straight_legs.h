@@ -3,7 +3,7 @@
 
 #include "legs/waypoint_type.h"
 
-// A leg whose course, unless the data gives one, is the true course from where the aircraft is.
+// A leg whose course, unless the data gives one, is the magnetic course from where the aircraft is.
 class StraightLeg : public WaypointType {
 public:
     void Connect(const LegNeighbours& neighbours, const LegContext& context) override;

@@ -17,15 +17,15 @@ constexpr double kOnCourseNm = 0.05;
 constexpr double kLongestFreeTurn = 270;
 
 // Which side of the track a point lies on; Shortest when it is dead ahead.
-Turn TurnDirectionTo(Radial track, PointLatLon point) {
-    const double bearing = FlatBearing(track.Origin, point);
+Turn TurnDirectionTo(Radial track, PointLatLon point, const LegContext& context) {
+    const double bearing = context.Bearing(track.Origin, point);
     if (bearing == track.Course) return Turn::Shortest;
     const bool shortWay = NormalizeCourse(std::abs(bearing - track.Course)) <= 180;
     return (bearing > track.Course) == shortWay ? Turn::Right : Turn::Left;
 }
 
-// Extends the turn step by step until it points at the fix, and answers the course from there.
-// Flat bearings change unevenly away from the equator, so one step may swing right past the fix.
+// Extends the turn step by step until it points at the fix, and answers the magnetic course from
+// there. Flat bearings change unevenly away from the equator, so one step may swing right past it.
 std::optional<double> TurnUntilFacing(PointLatLon fix, TurnArc& turn, const LegContext& context) {
     const double step = context.Settings().AngleSeparation;
     const double tolerance = step * 0.5 + 1;
@@ -36,7 +36,9 @@ std::optional<double> TurnUntilFacing(PointLatLon fix, TurnArc& turn, const LegC
         const double toFix = FlatBearing(to, fix);
         const double error = SignedAngleDifference(FlatBearing(from, to), toFix);
         const bool swungPast = error * lastError < 0 && std::abs(error - lastError) < 180;
-        if (std::abs(error) <= tolerance || swungPast) return toFix;
+        if (std::abs(error) <= tolerance || swungPast) {
+            return MagneticCourse(to, fix, context.Settings().Magnetic);
+        }
         from = to;
         lastError = error;
     }
@@ -67,12 +69,12 @@ void WTDirectToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
     } else if (fix && arrival) {
         TurnTowards(*fix, *arrival, context);
     } else if (fix) {
-        SetCourse(FlatBearing(neighbours.LastKnown, *fix));
+        SetCourse(MagneticCourse(neighbours.LastKnown, *fix, context.Settings().Magnetic));
     }
 }
 
 void WTDirectToAFix::TurnTowards(PointLatLon fix, Radial arrival, const LegContext& context) {
-    const Turn side = PrescribedTurnOr(TurnDirectionTo(arrival, fix));
+    const Turn side = PrescribedTurnOr(TurnDirectionTo(arrival, fix, context));
     const bool turns = side == Turn::Left || side == Turn::Right;
     if (!turns || DistanceNmHaversine(arrival.Origin, fix) <= kAtPointNm) {
         SetCourse(arrival.Course);

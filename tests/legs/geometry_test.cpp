@@ -54,8 +54,30 @@ TEST_F(Geometry, LegsContinueFromThePreviousOne) {
     EXPECT_THAT(Legs[1]->GetPoint(), IsAt(7, 2));
     EXPECT_THAT(Legs[2]->GetPoint(), IsAt(7, 3));
     EXPECT_THAT(Legs[2]->GetCourse(), Optional(DoubleNear(225, 1)));
-    // A course that the data leaves out is a true one, and the declination here is 10 W.
-    EXPECT_THAT(Legs[3]->GetCourse(), Optional(DoubleNear(215, 1.5)));
+    // A course that the data leaves out is the magnetic one from the point before, as on the chart.
+    EXPECT_THAT(Legs[3]->GetCourse(), Optional(DoubleNear(225, 1)));
+}
+
+TEST_F(Geometry, CoursesFromTwoPointsAreMagnetic) {
+    // The declination here is 18.7069 east at the default date, so true north is 341 magnetic.
+    const PointLatLon start{47.449, -122.309};
+    Field.Position = start;
+    Start.Position = start;
+    const LegDetails north{.WaypointLatitude = 47.6, .WaypointLongitude = start.longitude};
+    for (const LegCode code : {IF, TF, DF}) {
+        Compute({Leg(code, north)});
+        EXPECT_EQ(Rows[0].Waypoint.value().Course, 341) << LegLetters(code);
+    }
+
+    // A fix 10 miles away on 350 true lies left of a track of 341 magnetic, which is 000 true.
+    const LegDetails onTrack{.MagneticCourse = 341,
+                             .WaypointLatitude = start.latitude,
+                             .WaypointLongitude = start.longitude};
+    Compute({Leg(TF, onTrack),
+             Leg(DF, {.WaypointLatitude = 47.61313, .WaypointLongitude = -122.35186})});
+    ASSERT_GT(Path(1).size(), 2);
+    EXPECT_LT(Path(1)[1].longitude, start.longitude);
+    EXPECT_THAT(Legs[1]->GetCourse(), Optional(DoubleNear(331, 1.5)));
 }
 
 TEST_F(Geometry, DmeLegEndsWhereItsCourseFirstCrossesTheCircle) {

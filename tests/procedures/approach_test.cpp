@@ -151,7 +151,8 @@ TEST_F(ApproachTest, ItStartsFromTheLastLegOfTheStarThatHasAPoint) {
     Set("StarSelectedCurrentName", "WEST1");
     SetManual();
     ChooseApproach("R30");
-    EXPECT_NEAR(Number("ApproachPreviewCurrentTurn"), 180, 1);
+    // Due south is 180 true, and the declination here is 10 W.
+    EXPECT_NEAR(Number("ApproachPreviewCurrentTurn"), 190, 1);
 }
 
 TEST_F(ApproachTest, ItOverfliesTheFixOfAnOutboundLegOnce) {
