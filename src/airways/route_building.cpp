@@ -48,8 +48,9 @@ std::optional<Route> FindRoute(SqliteDatabase& database, const std::string& star
     return std::nullopt;
 }
 
-RouteSegment DirectSegment(const RouteFix& from, const RouteFix& to) {
-    const int32_t course = TrueCourse(from.Position, to.Position);
+RouteSegment DirectSegment(const RouteFix& from, const RouteFix& to,
+                           const MagneticSettings& magnetic) {
+    const int32_t course = MagneticCourse(from.Position, to.Position, magnetic);
     return {.Waypoint1 = from,
             .Waypoint2 = to,
             .InboundCourse = course,

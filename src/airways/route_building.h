@@ -6,6 +6,7 @@
 #include "flightplan/route.h"
 
 class SqliteDatabase;
+struct MagneticSettings;
 
 // The piece along segments of an airway. From a fix to itself it is one segment that goes nowhere,
 // which puts just that fix into the plan.
@@ -16,5 +17,6 @@ Route RouteAlong(std::string start, std::string airway, std::string end,
 std::optional<Route> FindRoute(SqliteDatabase& database, const std::string& start,
                                const std::string& airway, const std::string& end);
 
-// The great circle between two points, with its initial true course.
-RouteSegment DirectSegment(const RouteFix& from, const RouteFix& to);
+// The great circle between two points, with its initial magnetic course, as an airway has it.
+RouteSegment DirectSegment(const RouteFix& from, const RouteFix& to,
+                           const MagneticSettings& magnetic);

@@ -5,6 +5,7 @@
 
 #include "airways/route_building.h"
 #include "flightplan/flight_plan_manager.h"
+#include "legs/leg_settings.h"
 #include "navdb/airway_queries.h"
 
 namespace {
@@ -106,10 +107,11 @@ void RouteEditor::EndDirect(const RouteFix& end) {
     if (startPoint_.Identifier.empty() || end.Identifier.empty()) return;
     registry_.Set(prop::RouteCurrentEnd, end.Identifier);
     registry_.Set(prop::RouteCurrentRouteName, kDirect);
-    currentRoute_ = Route{.WaypointFromIdentifier = registry_.Get(prop::RouteCurrentStart),
-                          .RouteIdentifier = kDirect,
-                          .WaypointToIdentifier = registry_.Get(prop::RouteCurrentEnd),
-                          .Segments = {DirectSegment(startPoint_, end)}};
+    currentRoute_ =
+        Route{.WaypointFromIdentifier = registry_.Get(prop::RouteCurrentStart),
+              .RouteIdentifier = kDirect,
+              .WaypointToIdentifier = registry_.Get(prop::RouteCurrentEnd),
+              .Segments = {DirectSegment(startPoint_, end, ReadMagneticSettings(registry_))}};
 }
 
 void RouteEditor::CommitCurrentRoute(double target) {
