@@ -1,8 +1,12 @@
 #include "navdb/leg_queries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "geo/geodesy.h"
 #include "navdb/sqlite_database.h"
 
 namespace {
@@ -42,13 +46,18 @@ std::optional<LegDetails> SelectDetails(SqliteDatabase& database, LegCode code, 
     });
 }
 
+// Far north a degree of longitude is short, and across 180° the difference in degrees is the long
+// way round, so nearness is the distance on the globe.
 std::vector<PointLatLon> SelectPositions(SqliteDatabase& database, const std::string& table,
                                          std::string_view identifier, PointLatLon reference) {
-    return database.Select("SELECT Latitude, Longitude FROM " + table +
-                               " WHERE Identifier = ?"
-                               " ORDER BY abs(Latitude - ?) + abs(Longitude - ?), Id",
-                           {identifier, reference.latitude, reference.longitude},
-                           &SqlRow::Position);
+    std::vector<PointLatLon> positions = database.Select(
+        "SELECT Latitude, Longitude FROM " + table + " WHERE Identifier = ? ORDER BY Id",
+        {identifier}, &SqlRow::Position);
+    std::ranges::stable_sort(positions, {}, [reference](PointLatLon position) {
+        const double distance = DistanceNm(reference, position);
+        return std::isnan(distance) ? std::numeric_limits<double>::infinity() : distance;
+    });
+    return positions;
 }
 
 }  // namespace

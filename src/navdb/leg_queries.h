@@ -28,8 +28,7 @@ struct LegRecord {
 std::vector<LegRecord> SelectLegs(SqliteDatabase& database, ProcedureType type,
                                   std::initializer_list<int32_t> procedureIds);
 
-// Every navaid of that name: the VORs and then the NDBs, each with the nearest first. Nearness is
-// the sum of the differences in latitude and longitude.
+// Every navaid of that name: the VORs and then the NDBs, each with the nearest first.
 std::vector<PointLatLon> SelectNavaidPositions(SqliteDatabase& database,
                                                std::string_view identifier, PointLatLon reference);
 

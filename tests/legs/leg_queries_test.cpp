@@ -49,4 +49,38 @@ TEST_F(LegQueries, SkipALegWithoutDetailsAndReadTheNext) {
     }
 }
 
+TEST_F(LegQueries, PutTheNearestNamesakeFirstFarNorthAndAcross180Degrees) {
+    // At 60 N a degree of longitude is 30 NM, and across 180° the short way round is 0.2 degrees.
+    struct Case {
+        PointLatLon Reference;
+        PointLatLon Nearer;   // by distance on the globe
+        PointLatLon Farther;  // by the plain differences in degrees, the nearer
+    } cases[] = {
+        {{60, 10}, {60, 13}, {62, 10}},               // 90 NM east against 120 NM north
+        {{-17, 179.9}, {-17, -179.9}, {-17, 178.6}},  // 11.5 NM against 74.7 NM
+    };
+    int id = 1000;
+    for (const auto& [reference, nearer, farther] : cases) {
+        const std::string name = "Z" + std::to_string(id);
+        for (const PointLatLon position : {farther, nearer}) {
+            // A copy of a row of the sample region with a new name and position.
+            for (const char* copy : {"INSERT INTO Vor SELECT ?1, PointType, ?2, Name, Frequency, "
+                                     "HasDme, Range, ?3, ?4, "
+                                     "Elevation, CountryCode, ExcludeFromAutoTune FROM Vor LIMIT 1",
+                                     "INSERT INTO Waypoint SELECT ?1, PointType, ?2, ?3, ?4, "
+                                     "CountryCode FROM Waypoint "
+                                     "LIMIT 1"}) {
+                Database.Select(copy, {++id, name, position.latitude, position.longitude},
+                                &SqlRow::Int);
+            }
+        }
+        for (const auto& positions : {SelectNavaidPositions(Database, name, reference),
+                                      SelectWaypointPositions(Database, name, reference)}) {
+            ASSERT_EQ(positions.size(), 2) << name;
+            EXPECT_EQ(positions[0], nearer) << name;
+            EXPECT_EQ(positions[1], farther) << name;
+        }
+    }
+}
+
 }  // namespace
