@@ -68,6 +68,7 @@ void FlightPlanManager::DeleteTitles() {
 void FlightPlanManager::SeekNearest() {
     // Without a plan of ours, the host GPS keeps whatever the pilot has loaded into it.
     if (plan_.Rows.empty()) return;
+    plan_.ComputeRouteTotals();
     guidance_.SeekNearest(plan_, gps_);
     plan_.ComputeDistances();
 }
