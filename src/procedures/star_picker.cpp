@@ -178,9 +178,11 @@ void StarPicker::ChooseAgain(const std::string& name, const std::string& runway)
 }
 
 // The mode of the approach decides which name and legs go; the new list follows the STAR's own.
+// In manual mode a STAR that is only browsed takes nothing of the plan's with it.
 void StarPicker::GiveUp(bool manualApproach) {
+    const bool browsed = IsManual() && !IsApplied(star_.Parts);
     star_.Parts.Transition = {};
-    if (manualApproach) {
+    if (manualApproach || browsed) {
         star_.Temporal.Name.clear();
         star_.Preview = {};
     } else {

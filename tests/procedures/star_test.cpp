@@ -218,6 +218,24 @@ TEST_F(StarTest, InManualModeThePlansStarFollowsAnAppliedApproachWhateverWasBrow
     EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK BAXIL");
 }
 
+TEST_F(StarTest, InManualModeABrowsedStarThatCannotServeTheRunwayLeavesThePlansStar) {
+    SetManual();
+    Set("ApproachManualMode", 0);
+    Set("ProcedureDisableAutoFilter", 1);
+    ChooseOrsun();
+    Set("StarApplyChanges", 1);
+    ChooseApproach("I24");
+    ASSERT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK");
+
+    // HLM1 has a part for runway 24 only.
+    Set("StarSelectedCurrentName", "HLM1");
+    ChooseTransition("Star", "NESKA");
+    ChooseApproach("I06");
+    EXPECT_EQ(Rows(Section::Star), "VIMRA ORSUN LUMEK");
+    EXPECT_EQ(Applied("Star"), "ORSUN2/VIMRA/");
+    EXPECT_EQ(Listed("StarPreview"), "");
+}
+
 TEST_F(StarTest, InManualModeNoStarEntersThePlanUnlessItIsApplied) {
     SetManual();
     ChooseOrsun();
