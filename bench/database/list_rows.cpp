@@ -28,14 +28,20 @@ constexpr int kPartColumn = 6;
 constexpr int kTransitionFixColumn = 7;
 constexpr int kDesignatorColumn = 2;
 
-Statement NamesForRunway(const ProcedureJoin& join, const std::string& runway) {
+Statement NamesForRunway(const ProcedureJoin& join, const std::string& runway,
+                         const std::string& orElse = "") {
     return {join.Names().Sql + " AND (TransitionRunwayID = ?1 OR NOT EXISTS (SELECT 1" + join.From +
-                " AND TransitionRunwayID = ?1))",
+                " AND TransitionRunwayID = ?1)" + orElse + ")",
             {runway}};
 }
 
 std::string RunwaysOf(const ProcedureJoin& join) {
     return " FROM Runway WHERE AirportId = " + join.AirportId;
+}
+
+// The parts that name a runway of the airport. A STAR with none leads to every runway.
+std::string NamingARunway(const ProcedureJoin& stars) {
+    return stars.From + " AND TransitionRunwayID IN (SELECT idCode" + RunwaysOf(stars) + ")";
 }
 
 Statement Transitions(const ProcedureJoin& join, const std::string& name) {
@@ -161,7 +167,9 @@ void ListRows::AddStars() {
     AddQuery(
         "STARs of a runway",
         [&] { return FindProcedureNames(queries_, ProcedureType::Star, airport, runway); },
-        std::identity(), NamesForRunway(stars, runway));
+        std::identity(),
+        NamesForRunway(stars, runway,
+                       " OR StarIdCode NOT IN (SELECT StarIdCode" + NamingARunway(stars) + ")"));
     AddQuery(
         "transitions of a STAR",
         [&] { return FindTransitions(queries_, ProcedureType::Star, airport, star); },
@@ -190,8 +198,10 @@ void ListRows::AddApproaches() {
     AddQuery("approaches after a STAR",
              [&] { return FindApproachesAfterStar(queries_, airport, star); },
              &ApproachSelection::FinalIdCode,
-             {"SELECT *" + finals.From + " AND RunwayID IN (SELECT DISTINCT TransitionRunwayID" +
-                  stars.From + " AND StarIdCode = ?)",
+             {"SELECT *" + finals.From + " AND (RunwayID IN (SELECT DISTINCT TransitionRunwayID" +
+                  stars.From + " AND StarIdCode = ?1) OR (EXISTS (SELECT 1" + stars.From +
+                  " AND StarIdCode = ?1) AND NOT EXISTS (SELECT 1" + NamingARunway(stars) +
+                  " AND StarIdCode = ?1)))",
               {star},
               kNameColumn});
     AddQuery("transitions of an approach",

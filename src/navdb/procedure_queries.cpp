@@ -69,6 +69,29 @@ std::vector<RunwayRecord> FindAllRunways(SqliteDatabase& database, int32_t airpo
     return database.Select("SELECT * FROM Runway WHERE AirportId = ?", {airportId}, ReadRunway);
 }
 
+// A STAR none of whose parts is named after a runway of its airport has only enroute transitions
+// and a common route, and leads to every runway. These are the names of such STARs among the parts.
+std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const ProcedurePart> parts,
+                                                        std::span<const RunwayRecord> runways) {
+    std::unordered_set<std::string_view> names;
+    for (const ProcedurePart& part : parts) {
+        names.insert(part.IdCode);
+    }
+    for (const ProcedurePart& part : parts) {
+        if (std::ranges::find(runways, part.TransitionRunwayID, &RunwayRecord::IdCode) !=
+            runways.end()) {
+            names.erase(part.IdCode);
+        }
+    }
+    return names;
+}
+
+// The parts are those of one STAR.
+bool LeadsToRunway(std::span<const ProcedurePart> star, std::span<const RunwayRecord> runways,
+                   std::string_view runway) {
+    return HasPartFor(star, runway) || !StarsToEveryRunway(star, runways).empty();
+}
+
 std::vector<RunwayRecord> FindRunwaysServedBy(SqliteDatabase& database, int32_t airportId,
                                               std::span<const ProcedurePart> parts) {
     std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
@@ -99,10 +122,17 @@ std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureT
                                             int32_t airportId, std::string_view runway) {
     const std::vector<ProcedurePart> parts = FindParts(database, type, airportId, std::nullopt);
     const bool filtered = !runway.empty() && HasPartFor(parts, runway);
+    // A STAR that names no runway is listed for each.
+    const std::unordered_set<std::string_view> everyRunway =
+        filtered && type == ProcedureType::Star
+            ? StarsToEveryRunway(parts, FindAllRunways(database, airportId))
+            : std::unordered_set<std::string_view>();
     std::vector<std::string> names;
     std::unordered_set<std::string_view> listed;
     for (const ProcedurePart& part : parts) {
-        if (filtered && part.TransitionRunwayID != runway) continue;
+        if (filtered && part.TransitionRunwayID != runway && !everyRunway.contains(part.IdCode)) {
+            continue;
+        }
         if (listed.insert(part.IdCode).second) names.push_back(part.IdCode);
     }
     return names;
@@ -167,11 +197,18 @@ std::vector<ApproachSelection> FindApproachesAfterStar(SqliteDatabase& database,
                                                        std::string_view star) {
     const std::vector<ProcedurePart> parts =
         FindParts(database, ProcedureType::Star, airportId, star);
+    const std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
     std::vector<ApproachSelection> approaches = FindApproaches(database, airportId, "");
     std::erase_if(approaches, [&](const ApproachSelection& approach) {
-        return !HasPartFor(parts, approach.RunwayID);
+        return !LeadsToRunway(parts, runways, approach.RunwayID);
     });
     return approaches;
+}
+
+bool StarLeadsToRunway(SqliteDatabase& database, int32_t airportId, std::string_view star,
+                       std::string_view runway) {
+    return LeadsToRunway(FindParts(database, ProcedureType::Star, airportId, star),
+                         FindAllRunways(database, airportId), runway);
 }
 
 std::vector<ProcedureSelection> FindApproachTransitions(SqliteDatabase& database, int32_t airportId,

@@ -44,8 +44,9 @@ struct ApproachSelection {
     int32_t MapFixIndex = 0;
 };
 
-// The SIDs or the STARs (`type`) that have a part for the runway. All of them when none has, or
-// when `runway` is empty.
+// The SIDs or the STARs (`type`) that have a part for the runway, and the STARs that lead to every
+// runway (see StarLeadsToRunway). All of them when none has a part for it, or when `runway` is
+// empty.
 std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureType type,
                                             int32_t airportId, std::string_view runway);
 
@@ -73,9 +74,15 @@ std::vector<RunwayRecord> FindRunwaysOfSid(SqliteDatabase& database, int32_t air
 std::vector<ApproachSelection> FindApproaches(SqliteDatabase& database, int32_t airportId,
                                               std::string_view runway);
 
-// The final approaches to the runways that the STAR has a part for.
+// The final approaches to the runways that the STAR leads to.
 std::vector<ApproachSelection> FindApproachesAfterStar(SqliteDatabase& database, int32_t airportId,
                                                        std::string_view star);
+
+// Whether the STAR has a part for the runway, or names no runway of its airport at all, being only
+// enroute transitions and a common route, and so leads to each of them. The STAR names and the
+// approaches narrow each other by this, and an approach keeps the STAR by it.
+bool StarLeadsToRunway(SqliteDatabase& database, int32_t airportId, std::string_view star,
+                       std::string_view runway);
 
 std::vector<ProcedureSelection> FindApproachTransitions(SqliteDatabase& database, int32_t airportId,
                                                         std::string_view approach);

@@ -39,6 +39,8 @@ protected:
         Database.Open(SqliteConnection(kDatabase));
     }
 
+    static constexpr const char* kOnARunway = " AND TransitionRunwayID IN ('09', '18', '27')";
+
     static std::string Joined(const std::string& table, const std::string& key, ProcedureType type,
                               int airport) {
         return " FROM Procedure JOIN " + table + " ON " + key +
@@ -51,11 +53,16 @@ protected:
         const std::string on27 = " AND TransitionRunwayID = '27'";
         const std::string partsOfP = parts + " AND " + table + "IdCode = 'P'";
         const std::string names = "SELECT DISTINCT " + table + "IdCode" + parts;
+        // A STAR that names none of the runways leads to each.
+        const std::string toEveryRunway =
+            type == ProcedureType::Star
+                ? " OR StarIdCode NOT IN (SELECT StarIdCode" + parts + kOnARunway + ")"
+                : "";
         EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, ""), std::identity()),
                   Query(names));
         EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, "27"), std::identity()),
                   Query(names + " AND (TransitionRunwayID = '27' OR NOT EXISTS (SELECT 1" + parts +
-                        on27 + "))"));
+                        on27 + ")" + toEveryRunway + ")"));
         EXPECT_EQ(Lines(FindTransitions(Database, type, airport, "P"), &ProcedurePart::ProcedureId),
                   Query("SELECT ProcedureId" + partsOfP +
                         " AND TransitionRunwayID NOT IN ('09', '18', '27')"));
@@ -114,8 +121,17 @@ TEST_F(ProcedureQueriesTest, ListsAreThoseOfThePlainStatements) {
         EXPECT_EQ(Lines(FindApproaches(Database, airport, ""), finalId), Query(finals));
         EXPECT_EQ(Lines(FindApproaches(Database, airport, "27"), finalId),
                   Query(finals + " AND RunwayID = '27'"));
+        const std::string toEveryRunway =
+            "EXISTS (SELECT 1" + starP + ") AND NOT EXISTS (SELECT 1" + starP + kOnARunway + ")";
         EXPECT_EQ(Lines(FindApproachesAfterStar(Database, airport, "P"), finalId),
-                  Query(finals + " AND RunwayID IN (SELECT TransitionRunwayID" + starP + ")"));
+                  Query(finals + " AND (RunwayID IN (SELECT TransitionRunwayID" + starP + ") OR " +
+                        toEveryRunway + ")"));
+        for (const std::string runway : {"27", "36", "18"}) {
+            EXPECT_EQ(StarLeadsToRunway(Database, airport, "P", runway),
+                      Query("SELECT EXISTS (SELECT 1" + starP + " AND TransitionRunwayID = '" +
+                            runway + "') OR " + toEveryRunway) == "1")
+                << runway;
+        }
         EXPECT_EQ(Lines(FindApproachTransitions(Database, airport, "P"),
                         &ProcedureSelection::ProcedureId),
                   Query("SELECT ApproachId" +
