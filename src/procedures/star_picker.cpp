@@ -121,12 +121,13 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
     const ProcedurePart runwayPart =
         FindRunwayPart(database_, ProcedureType::Star, airportId, name, runway);
 
-    // Only a STAR with an enroute transition is held to the runway.
+    // Only a STAR with an enroute transition is held to the runway. One that names no runway leads
+    // to this one too, and has no runway part to take.
     if (parts.Transition) {
         const std::string& transition = parts.Transition.TransitionRunwayID;
-        if (!runwayPart) {
+        if (!StarLeadsToRunway(database_, airportId, name, runway)) {
             GiveUp(manualApproach);
-        } else if (transition != runway && transition != kCommonRoute) {
+        } else if (runwayPart && transition != runway && transition != kCommonRoute) {
             ChooseAgain(name, runway);
         }
     }

@@ -114,6 +114,116 @@ TEST_F(RunwayPartsStarTest, TakesNoLegsFromItsNamesakeAtATemporalAirport) {
     EXPECT_EQ(StarAfterARebuild(), "EAST");
 }
 
+// At XALM the STAR PELAN1 names no runway: two enroute transitions and a common route, which lead
+// to either runway. TORVO2 has a transition, a common route and a part for runway 30.
+class EveryRunwayStarTest : public SelectionTest {
+protected:
+    EveryRunwayStarTest() {
+        LoadWithProcedures(
+            "STAR,PELAN1,KIRBA,1\n"
+            "IF,KIRBA,45.3,-21.0, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,PELAN,45.1,-20.7,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,PELAN1,MOSEL,1\n"
+            "IF,MOSEL,45.3,-20.1, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,PELAN,45.1,-20.7,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,PELAN1,ALL,2\n"
+            "IF,PELAN,45.1,-20.7, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,DUVAR,45.0,-20.6,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,TORVO2,NEBIS,1\n"
+            "IF,NEBIS,44.5,-21.0, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,TORVO,44.6,-20.7,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,TORVO2,ALL,2\n"
+            "IF,TORVO,44.6,-20.7, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,SAREN,44.7,-20.5,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "STAR,TORVO2,30,3\n"
+            "IF,SAREN,44.7,-20.5, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,LIMOS,44.75,-20.3,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "FINAL,R12,12,R,2\n"
+            "IF,FF12,44.9,-20.6, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,RW12,44.85,-20.44,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "FINAL,R30,30,R,2\n"
+            "IF,FF30,44.8,-20.3, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,RW30,44.84,-20.4,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    }
+
+    // Starts the arrival anew. In manual mode every choice is applied, so that it narrows the other
+    // family's list and reaches the plan as it does in automatic mode.
+    void Begin(bool manual) {
+        for (const char* mode : {"SidManualMode", "StarManualMode", "ApproachManualMode"}) {
+            Set(mode, manual);
+        }
+        manual_ = manual;
+        Arrive("XALM");
+    }
+
+    void ChooseStar(const std::string& transition) {
+        ChooseTransition("Star", transition);
+        if (manual_) Set("StarApplyChanges", 1);
+    }
+    void ChooseStar(const std::string& name, const std::string& transition) {
+        Set("StarSelectedCurrentName", name);
+        ChooseStar(transition);
+    }
+    void ApplyApproach(const std::string& name) {
+        ChooseApproach(name);
+        if (manual_) Set("ApproachApplyChanges", 1);
+    }
+
+    // The arrival as the plan has it: the STAR's rows, then those of the final approach.
+    std::string Arrival() {
+        return Applied("Star") + " " + Rows(Section::Star) + " | " + Rows(Section::FinalApproach);
+    }
+
+private:
+    bool manual_ = false;
+};
+
+TEST_F(EveryRunwayStarTest, ItNarrowsNoApproachesAndAnApproachKeepsIt) {
+    for (const bool manual : {false, true}) {
+        for (const std::string setting : {"", "ProcedureDisableAutoFilter", "StarUseRunwayMode"}) {
+            SCOPED_TRACE(testing::Message() << "manual " << manual << " " << setting);
+            Set("ProcedureDisableAutoFilter", setting == "ProcedureDisableAutoFilter");
+            Set("StarUseRunwayMode", setting == "StarUseRunwayMode");
+            Begin(manual);
+            ChooseStar("PELAN1", "KIRBA");
+            EXPECT_EQ(Refilled("ApproachNamesByAirport"), "R12 R30");
+            ApplyApproach("R12");
+            EXPECT_EQ(Text("StarSelectedCurrentName"), "PELAN1");
+            EXPECT_EQ(Number("FlightPlanIsStarSet"), 1);
+            EXPECT_EQ(Arrival(), "PELAN1/KIRBA/ KIRBA PELAN DUVAR | FF12 RW12");
+            if (manual) {
+                EXPECT_EQ(Temporal("Star"), "PELAN1/KIRBA/");
+            }
+        }
+    }
+}
+
+TEST_F(EveryRunwayStarTest, ItIsListedAfterAnyApproach) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "manual " << manual);
+        Begin(manual);
+        ApplyApproach("R30");
+        EXPECT_EQ(Refilled("StarNamesByAirport"), "PELAN1 TORVO2");
+        Choose("StarNamesByAirport", "PELAN1", "StarSelectedNameFromStarNamesByAirport");
+        ChooseStar("MOSEL");
+        EXPECT_EQ(Arrival(), "PELAN1/MOSEL/ MOSEL PELAN DUVAR | FF30 RW30");
+    }
+}
+
+// No STAR has a part for runway 12, so all are listed after its approach.
+TEST_F(EveryRunwayStarTest, OneThatNamesARunwayNarrowsAsBefore) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "manual " << manual);
+        Begin(manual);
+        ChooseStar("TORVO2", "NEBIS");
+        EXPECT_EQ(Refilled("ApproachNamesByAirport"), "R30");
+        Set("StarClearStar", 1);
+        Set("StarClearTemporal", 1);
+        ApplyApproach("R12");
+        EXPECT_EQ(Refilled("StarNamesByAirport"), "PELAN1 TORVO2");
+    }
+}
+
 TEST_F(StarTest, ItTakesNoRunwayTransitionFromItsNamesakeAtAnotherAirport) {
     LoadWithProcedures(
         "STAR,ORSUN2,30,6\n"
