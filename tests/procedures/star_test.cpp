@@ -210,7 +210,7 @@ TEST_F(EveryRunwayStarTest, ItIsListedAfterAnyApproach) {
     }
 }
 
-// No STAR has a part for runway 12, so all are listed after its approach.
+// No STAR has a part for runway 12, so all are listed after its approach, as before.
 TEST_F(EveryRunwayStarTest, OneThatNamesARunwayNarrowsAsBefore) {
     for (const bool manual : {false, true}) {
         SCOPED_TRACE(testing::Message() << "manual " << manual);
@@ -221,6 +221,13 @@ TEST_F(EveryRunwayStarTest, OneThatNamesARunwayNarrowsAsBefore) {
         Set("StarClearTemporal", 1);
         ApplyApproach("R12");
         EXPECT_EQ(Refilled("StarNamesByAirport"), "PELAN1 TORVO2");
+
+        // Nor does an approach to runway 12 keep it, once it can be chosen.
+        Set("ProcedureDisableAutoFilter", 1);
+        ChooseStar("TORVO2", "NEBIS");
+        ChooseApproach("R12");
+        EXPECT_EQ(Text(manual ? "StarSelectedCurrentTemporalName" : "StarSelectedCurrentName"), "");
+        Set("ProcedureDisableAutoFilter", 0);
     }
 }
 
