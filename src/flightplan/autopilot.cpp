@@ -35,8 +35,8 @@ void Set(Target target, int32_t value) {
     if (Read(target) != static_cast<float>(value)) SendHostEvent(target.Event, value);
 }
 
-void SetVerticalSpeed(double heldAltitude, double rate, const AutopilotSettings& settings) {
-    const double climb = heldAltitude - ToInt32(ReadAircraftAltitude());
+void SetVerticalSpeed(double targetAltitude, double rate, const AutopilotSettings& settings) {
+    const double climb = targetAltitude - ToInt32(ReadAircraftAltitude());
     if (!(std::abs(climb) > rate * kCaptureMinutes)) return;
 
     // A level leg has no direction, and stays level whatever the limits are.
@@ -61,11 +61,10 @@ AutopilotSettings ReadAutopilotSettings(const PropertyRegistry& registry) {
 
 void SetAltitudeTarget(const FlightPlanWaypoint& target, std::optional<double> rate,
                        const AutopilotSettings& settings) {
-    // The vertical speed aims at the altitude that the host holds now, so it follows a new target
-    // one step later.
-    const float heldAltitude = Read(kAltitude);
-    Set(kAltitude, settings.AltitudeOf(target));
-    if (rate && settings.VerticalSpeedEnabled) SetVerticalSpeed(heldAltitude, *rate, settings);
+    // The vertical speed aims at the target just set, so that its sign turns with the target.
+    const int32_t altitude = settings.AltitudeOf(target);
+    Set(kAltitude, altitude);
+    if (rate && settings.VerticalSpeedEnabled) SetVerticalSpeed(altitude, *rate, settings);
 }
 
 void SetSpeedTarget(const FlightPlanWaypoint& target, const AutopilotSettings& settings) {

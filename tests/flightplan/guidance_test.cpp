@@ -61,8 +61,7 @@ TEST_F(Guided, SpreadsAClimbOverTheLegWithinTheLimits) {
     PlanClimb();
     Set("AutoPilotAltitudeEnabled", 1);
     Host.Variable(HostVariable::AutopilotAltitude) = 5000;
-    EXPECT_EQ(Step(), (Events{{SetAltitude, 8000}}));
-    EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, 300}}));
+    EXPECT_EQ(Step(), (Events{{SetAltitude, 8000}, {SetVerticalSpeed, 300}}));
     EXPECT_EQ(Step(), Events());
 
     Set("AutoPilotMinVS", 500);
@@ -76,6 +75,26 @@ TEST_F(Guided, SpreadsAClimbOverTheLegWithinTheLimits) {
     EXPECT_EQ(Step(), Events());
     Set("AutoPilotVSAltitudeEnabled", 1);
     EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, -200}}));
+}
+
+// The host can still hold a target on the other side of the aircraft: none at all on the runway,
+// or the end of a descent when a climb begins.
+TEST_F(Guided, SignsTheRateTowardsTheNewTarget) {
+    PlanClimb();
+    Set("AutoPilotAltitudeEnabled", 1);
+    const struct {
+        const char* Target;
+        double Held;
+        Events Sent;
+    } cases[] = {{"/8000", 0, {{SetAltitude, 8000}, {SetVerticalSpeed, 300}}},
+                 {"/8000", 3000, {{SetAltitude, 8000}, {SetVerticalSpeed, 300}}},
+                 {"/2000", 8000, {{SetAltitude, 2000}, {SetVerticalSpeed, -300}}}};
+    for (const auto& [target, held, sent] : cases) {
+        Enter(1, target);
+        Host.Variable(HostVariable::AutopilotAltitude) = held;
+        Host.Variable(HostVariable::AutopilotVerticalSpeed) = 0;
+        EXPECT_EQ(Step(), sent) << target << " after " << held;
+    }
 }
 
 TEST_F(Guided, StartsADirectLegFromTheAircraft) {
