@@ -20,7 +20,7 @@ struct AutopilotSettings {
 
     // A row that names no altitude is flown at the cruise altitude.
     int32_t AltitudeOf(const FlightPlanWaypoint& waypoint) const {
-        return waypoint.HasAltitude() ? waypoint.GetAltitude() : CruiseAltitude;
+        return waypoint.HasAltitude() ? waypoint.GetPathAltitude() : CruiseAltitude;
     }
 };
 

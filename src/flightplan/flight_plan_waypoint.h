@@ -13,6 +13,14 @@ constexpr int32_t kUnsetValue = -9999999;
 
 enum class AltitudeLimit : int32_t { None = 0, AtOrAbove = 1, AtOrBelow = 2 };
 
+// The altitudes at which a procedure lets its fix be crossed, in feet.
+struct AltitudeWindow {
+    int32_t Lowest = 0;
+    int32_t Highest = 0;
+
+    bool Holds(int32_t feet) const { return Lowest <= feet && feet <= Highest; }
+};
+
 // The holds that the aircraft stays in until a condition is met. Every other leg is flown once.
 enum class HoldKind { None, ToAltitude, ToManualTermination };
 
@@ -38,6 +46,10 @@ struct FlightPlanWaypoint {
     std::optional<int32_t> Altitude;
     std::optional<int32_t> ProcedureAltitude;
     AltitudeLimit AltitudeConstraint = AltitudeLimit::None;
+    std::optional<AltitudeWindow> ProcedureWindow;  // the published one, holding ProcedureAltitude
+    // Where the vertical path crosses the fix instead of the procedure's altitude: the altitude of
+    // the row before, which the window holds.
+    std::optional<int32_t> PathAltitude;
     int32_t AltitudeRoundPow = 0;  // an entered altitude is a multiple of this power of ten
     bool IsFlightLevel = false;
     bool UserAltitudeSet = false;
@@ -57,6 +69,10 @@ struct FlightPlanWaypoint {
 
     bool HasAltitude() const { return Altitude || ProcedureAltitude; }
     int32_t GetAltitude() const { return Altitude.value_or(ProcedureAltitude.value_or(0)); }
+    // The altitude that the autopilot aims at over the fix.
+    int32_t GetPathAltitude() const {
+        return Altitude || !PathAltitude ? GetAltitude() : *PathAltitude;
+    }
     int32_t GetFlightLevel() const;
     AltitudeLimit GetAltitudeLimit() const;
     void SetAltitude(int32_t feet);

@@ -1,6 +1,8 @@
 #include "flightplan/leg_element.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "legs/leg_figure.h"
 #include "properties/property_registry.h"
@@ -25,6 +27,22 @@ AltitudeLimit AltitudeLimitOf(const WaypointType& leg) {
     }
 }
 
+// A window between two altitudes may come in either order, and without its second one it is the
+// first altitude alone.
+AltitudeWindow AltitudeWindowOf(const WaypointType& leg, int32_t altitude) {
+    switch (leg.AltitudeConstraint) {
+        case AltitudeRestriction::Above: return {altitude, std::numeric_limits<int32_t>::max()};
+        case AltitudeRestriction::Below: return {std::numeric_limits<int32_t>::min(), altitude};
+        case AltitudeRestriction::Between: {
+            if (leg.SecondAltitude == 0) break;
+            const int32_t other = ClampAltitude(leg.SecondAltitude);
+            return {std::min(altitude, other), std::max(altitude, other)};
+        }
+        default: break;
+    }
+    return {altitude, altitude};
+}
+
 HoldKind HoldKindOf(const WaypointType& leg) {
     switch (leg.Code) {
         case LegCode::HA: return HoldKind::ToAltitude;
@@ -38,7 +56,10 @@ FlightPlanWaypoint DescribeLeg(const WaypointType& leg, bool debugMode) {
     waypoint.SetName(debugMode ? LegLetters(leg.Code) + "-" + leg.GetLabel() : leg.GetLabel());
     waypoint.LegKind = HoldKindOf(leg);
     waypoint.AltitudeConstraint = AltitudeLimitOf(leg);
-    if (leg.FirstAltitude != 0) waypoint.ProcedureAltitude = ClampAltitude(leg.FirstAltitude);
+    if (leg.FirstAltitude != 0) {
+        waypoint.ProcedureAltitude = ClampAltitude(leg.FirstAltitude);
+        waypoint.ProcedureWindow = AltitudeWindowOf(leg, *waypoint.ProcedureAltitude);
+    }
     if (leg.FirstSpeed != 0) waypoint.ProcedureSpeed = ClampSpeed(leg.FirstSpeed);
     if (const auto course = leg.GetCourse(); course && !leg.IsCourseOpen()) {
         waypoint.Course = ToInt32(std::round(*course));

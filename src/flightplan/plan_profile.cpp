@@ -46,12 +46,38 @@ void InterpolateRun(Waypoints run) {
     }
     if (!(length > 0)) return;
 
-    double altitude = run.front()->GetAltitude();
-    const double change = run.back()->GetAltitude() - altitude;
+    double altitude = run.front()->GetPathAltitude();
+    const double change = run.back()->GetPathAltitude() - altitude;
     for (FlightPlanWaypoint* waypoint : run.subspan(1, run.size() - 2)) {
         altitude += std::round(change * waypoint->LegDistance.value_or(0) / length);
         waypoint->SetAltitude(ToInt32(altitude));
     }
+}
+
+bool IsArrival(Section section) {
+    return section == Section::Star || section == Section::ApproachTransition ||
+           section == Section::FinalApproach;
+}
+
+bool IsDeparture(Section section) {
+    return section == Section::Departure || section == Section::Sid;
+}
+
+// An arrival descends and a SID climbs. Where a procedure's window holds the altitude before, the
+// path stays there, rather than climb to the top of the window in an arrival or go down to its
+// bottom in a SID. The altitude shown stays the published one. An arrival that follows a departure
+// directly has never been at its cruise altitude, and climbs to its own.
+std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
+                                         const FlightPlanWaypoint& waypoint) {
+    const int32_t last = before.GetPathAltitude();
+    if (waypoint.Altitude || !waypoint.ProcedureWindow || !waypoint.ProcedureWindow->Holds(last)) {
+        return std::nullopt;
+    }
+    const int32_t published = waypoint.GetAltitude();
+    const bool stays = IsArrival(waypoint.CreatedBy)
+                           ? last < published && !IsDeparture(before.CreatedBy)
+                           : waypoint.CreatedBy == Section::Sid && last > published;
+    return stays ? std::optional(last) : std::nullopt;
 }
 
 // Rows between two altitudes lie on a slope, and rows after the last stay level. The airways are
@@ -63,10 +89,13 @@ void InterpolateAltitudes(Waypoints waypoints) {
         if (waypoint.CreatedBy == Section::Route) {
             anchor.reset();
         } else if (waypoint.HasAltitude()) {
-            if (anchor) InterpolateRun(waypoints.subspan(*anchor, index - *anchor + 1));
+            if (anchor) {
+                waypoint.PathAltitude = PathAltitudeAfter(*waypoints[*anchor], waypoint);
+                InterpolateRun(waypoints.subspan(*anchor, index - *anchor + 1));
+            }
             anchor = index;
         } else if (anchor) {
-            waypoint.SetAltitude(waypoints[*anchor]->GetAltitude());
+            waypoint.SetAltitude(waypoints[*anchor]->GetPathAltitude());
         }
     }
 }
@@ -77,6 +106,13 @@ bool FliesCircuit(const FlightPlanElement& row) {
     return points.size() > 1 && points.front() == points.back();
 }
 
+// The autopilot flies the same altitude at the fix, and a row that shows a procedure's own altitude
+// shows the same one as the row kept.
+bool HasSameAltitude(const FlightPlanWaypoint& first, const FlightPlanWaypoint& second) {
+    return second.GetPathAltitude() == first.GetPathAltitude() &&
+           (second.Altitude || second.GetAltitude() == first.GetAltitude());
+}
+
 bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
     if (!kept.Waypoint || !row.Waypoint) return false;
     const FlightPlanWaypoint& first = *kept.Waypoint;
@@ -85,7 +121,7 @@ bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
         second.LegKind == first.LegKind && std::ranges::equal(row.Points(), kept.Points());
     if (FliesCircuit(row) && !flownAlike) return false;
     return second.LegDistance == 0.0 && second.Name == first.Name &&
-           second.GetAltitude() == first.GetAltitude() && second.GetSpeed() == first.GetSpeed();
+           HasSameAltitude(first, second) && second.GetSpeed() == first.GetSpeed();
 }
 
 // All that Repeats compares.

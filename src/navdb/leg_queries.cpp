@@ -21,13 +21,14 @@ struct LegHeader {
 std::vector<LegHeader> SelectHeaders(SqliteDatabase& database, ProcedureType type,
                                      int32_t procedureId) {
     return database.Select(
-        "SELECT WaypointType, WaypointIdType, AltitudeConstraint, FirstAltitude, FirstSpeed "
+        "SELECT WaypointType, WaypointIdType, AltitudeConstraint, FirstAltitude, SecondAltitude, "
+        "FirstSpeed "
         "FROM WaypointType WHERE +ProcedureType = ? AND ProcedureId = ? ORDER BY WaypointId",
         {static_cast<int32_t>(type), procedureId}, [](SqlRow& row) {
             LegHeader header;
             LegRecord& leg = header.Leg;
             row.Read(leg.Code, header.DetailsId, leg.AltitudeConstraint, leg.FirstAltitude,
-                     leg.FirstSpeed);
+                     leg.SecondAltitude, leg.FirstSpeed);
             return header;
         });
 }

@@ -18,8 +18,9 @@ enum class AltitudeRestriction : int32_t { None, At, Above, Below, Between };
 struct LegRecord {
     LegCode Code = LegCode::AF;
     AltitudeRestriction AltitudeConstraint = AltitudeRestriction::None;
-    int32_t FirstAltitude = 0;  // feet; 0 for none
-    int32_t FirstSpeed = 0;     // knots; 0 for none
+    int32_t FirstAltitude = 0;   // feet; 0 for none
+    int32_t SecondAltitude = 0;  // the other end of a window between two altitudes
+    int32_t FirstSpeed = 0;      // knots; 0 for none
     LegDetails Details;
 };
 
