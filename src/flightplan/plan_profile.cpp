@@ -89,6 +89,8 @@ void InterpolateAltitudes(Waypoints waypoints) {
         if (waypoint.CreatedBy == Section::Route) {
             anchor.reset();
         } else if (waypoint.HasAltitude()) {
+            // Worked out anew each time, as the row before may have changed since.
+            waypoint.PathAltitude.reset();
             if (anchor) {
                 waypoint.PathAltitude = PathAltitudeAfter(*waypoints[*anchor], waypoint);
                 InterpolateRun(waypoints.subspan(*anchor, index - *anchor + 1));
