@@ -20,13 +20,18 @@ bool IsOnChord(PointLatLon point, PointLatLon from, PointLatLon to) {
     return DistanceNm(from, point) <= length && DistanceNm(point, to) <= length;
 }
 
-// Whether the line runs between the two points, which lie on different sides of it.
+// Whether the line runs between the two points or through one of them.
 bool Separates(const Radial& line, PointLatLon first, PointLatLon second,
                const LegContext& context) {
     const auto side = [&](PointLatLon point) {
-        return SignedAngleDifference(line.Course, context.Bearing(line.Origin, point)) > 0;
+        const double off = SignedAngleDifference(context.Bearing(line.Origin, point), line.Course);
+        return (off > 0) - (off < 0);
     };
-    return side(first) != side(second);
+    return side(first) * side(second) <= 0;
+}
+
+Turn Opposite(Turn side) {
+    return side == Turn::Left ? Turn::Right : Turn::Left;
 }
 
 // Flies the turn chord by chord, for at most `bound` degrees. It ends early on a chord that crosses
@@ -74,12 +79,15 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const Cour
     const double degrees = std::min({turn.Sweep(), 360 - turn.Sweep(), limit});
     const PointLatLon turnEnd = turn.EndAfter(degrees, context);
 
-    // An aircraft that would cross the line before its turn ends is nearly on it already. When it
-    // also flies closer to the course than the intercept would, it goes straight to the fix.
+    // An aircraft that would cross the line before it has turned onto the intercept and back onto
+    // the course is nearly on it already: it could not fly that intercept. When it also flies
+    // closer to the course than the intercept would, it goes straight to the fix.
     const bool closerThanIntercept =
         std::abs(SignedAngleDifference(arrival.Course, line.Inbound)) < kInterceptAngle;
-    if (closerThanIntercept && Separates(line.FromFix, arrival.Origin, turnEnd, context)) {
-        return std::nullopt;
+    if (closerThanIntercept) {
+        TurnArc back = TurnArc::Begin({turnEnd, heading}, Opposite(side), turn.Radius, context);
+        const PointLatLon onCourse = back.EndOnCourse(line.Inbound, context);
+        if (Separates(line.FromFix, arrival.Origin, onCourse, context)) return std::nullopt;
     }
 
     const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);

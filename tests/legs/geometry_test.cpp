@@ -1,4 +1,6 @@
+#include "geo/geodesy.h"
 #include "legs/leg_distances.h"
+#include "legs/leg_settings.h"
 #include "tests/legs/leg_test.h"
 
 namespace {
@@ -10,6 +12,23 @@ using Geometry = LegTest;
 
 std::vector<PointLatLon> Slice(const std::vector<PointLatLon>& path, size_t first, size_t count) {
     return {path.begin() + first, path.begin() + first + count};
+}
+
+// For legs on the globe rather than on the chart.
+LegRecord LegAt(LegCode code, PointLatLon fix, LegDetails details = {}, int32_t altitude = 0) {
+    details.WaypointLatitude = fix.latitude;
+    details.WaypointLongitude = fix.longitude;
+    return Leg(code, std::move(details), altitude);
+}
+
+MATCHER_P(IsNear, position, "") {
+    *result_listener << DistanceNm(arg, position) << " miles away";
+    return DistanceNm(arg, position) < 0.01;
+}
+
+// The magnetic course from one point to another, unrounded.
+double Course(PointLatLon from, PointLatLon to, const MagneticSettings& magnetic = {}) {
+    return NormalizeCourse(TrueBearing(from, to) - Declination(from, magnetic));
 }
 
 TEST_F(Geometry, StraightLegsEndWhereTheirDataSays) {
@@ -357,6 +376,85 @@ TEST_F(Geometry, CourseToFixAlmostOnItsCourseGoesStraightIn) {
                  Leg(CF, runway, {.MagneticCourse = 351, .Distance = distance})});
         EXPECT_THAT(Path(1), ElementsAre(IsAt(0, 0)));
         EXPECT_THAT(Path(2), ElementsAre(IsAt(runway.East, runway.North))) << runway;
+    }
+}
+
+TEST_F(Geometry, CourseToFixFromOnItsCourseRunsStraightOn) {
+    // Most courses to a fix begin at a fix that the leg before drew on much the same course: on the
+    // line, or a little off it where the data rounds its courses to whole degrees. From anywhere
+    // nearer than a turn onto the intercept and back onto the course would take it, the aircraft
+    // flies straight to the fix.
+    for (const PointLatLon fix : {PointLatLon{30, -88.357}, PointLatLon{47.449, -122.309}}) {
+        const double variation = Declination(fix, {});
+        for (const int32_t course : {351, 74, 200}) {
+            for (const double lineOff : {-1, 0, 1}) {
+                const PointLatLon abeam =
+                    PointLatLon::FromCourseDistance(fix, course + 180 + lineOff, 8, variation);
+                for (const double aside :
+                     {0., 0.001, -0.001, 0.01, -0.01, 0.05, -0.05, 0.2, -0.2, 0.4, -0.4}) {
+                    const PointLatLon start =
+                        PointLatLon::FromCourseDistance(abeam, course + 90, aside, variation);
+                    for (const int32_t arrival : {course, course + 5, course - 5}) {
+                        SCOPED_TRACE(testing::Message() << "variation " << variation << ", course "
+                                                        << course << lineOff << ", " << aside
+                                                        << " aside, arriving on " << arrival);
+                        Compute({LegAt(TF, start, {.MagneticCourse = arrival}),
+                                 LegAt(CF, fix, {.MagneticCourse = course, .Distance = 8})});
+                        EXPECT_THAT(Path(1), ElementsAre(IsNear(fix)));
+                        EXPECT_LT(std::abs(SignedAngleDifference(Course(start, fix), arrival)), 10);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Geometry, CourseToFixOnFinalApproachRunsStraightOn) {
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    struct Fix {
+        PointLatLon Position;
+        int32_t Course;
+        double Distance;
+    };
+    struct Case {
+        const char* Name;
+        PointLatLon Initial;
+        std::vector<Fix> Fixes;
+    };
+    // Each runs from its initial fix, where the aircraft arrives on the course of the first leg.
+    const Case cases[] = {
+        {"ZUXC I36",
+         {27.782092, 102.192033},
+         {{{27.828861, 102.190286}, 359, 2.8}, {{27.972706, 102.184928}, 359, 8.6}}},
+        {"ENML I07-X",
+         {62.669753, 6.793831},
+         {{{62.680544, 6.860397}, 70, 2.0}, {{62.742700, 7.249297}, 70, 11.4}}},
+        {"KGYB D17-A", {30.076325, -96.792711}, {{{30.127744, -96.891675}, 293, 6}}},
+    };
+    for (const Case& approach : cases) {
+        SCOPED_TRACE(approach.Name);
+        const double inbound = approach.Fixes.front().Course;
+        Start.Position =
+            PointLatLon::FromMagneticCourse(approach.Initial, inbound + 180.5, 10, magnetic);
+        std::vector<LegRecord> legs{LegAt(IF, approach.Initial)};
+        for (const Fix& fix : approach.Fixes) {
+            legs.push_back(
+                LegAt(CF, fix.Position, {.MagneticCourse = fix.Course, .Distance = fix.Distance}));
+        }
+        Compute(legs, Section::FinalApproach);
+        ASSERT_EQ(Legs[0]->GetCourse(), inbound);
+        PointLatLon from = approach.Initial;
+        for (size_t i = 0; i < approach.Fixes.size(); ++i) {
+            const Fix& fix = approach.Fixes[i];
+            EXPECT_THAT(Path(i + 1), ElementsAre(IsNear(fix.Position))) << "to fix " << i + 1;
+            EXPECT_LT(
+                std::abs(SignedAngleDifference(Course(from, fix.Position, magnetic), fix.Course)),
+                10);
+            from = fix.Position;
+        }
     }
 }
 
