@@ -35,8 +35,10 @@ Turn Opposite(Turn side) {
 }
 
 // Flies the turn chord by chord, for at most `bound` degrees. It ends early on a chord that crosses
-// the line; otherwise the last chord is followed straight on.
-std::optional<CourseCapture> CaptureWhileTurning(TurnArc turn, double bound, const CourseLine& line,
+// the line; otherwise the last chord is followed straight on. A reversal joins on no chord that
+// still flies against the course: that would be a turn back in place.
+std::optional<CourseCapture> CaptureWhileTurning(TurnArc turn, double bound, bool reversal,
+                                                 const CourseLine& line,
                                                  const LegContext& context) {
     const double step = context.Settings().AngleSeparation;
     std::optional<PointLatLon> crossing;
@@ -45,11 +47,37 @@ std::optional<CourseCapture> CaptureWhileTurning(TurnArc turn, double bound, con
         const PointLatLon to = turn.EndAfter(steps * step, context);
         crossing = context.Intersect({from, FlatBearing(from, to)}, line.FromFix);
         if (crossing && !IsOnLine(*crossing, line)) crossing.reset();
+        if (crossing && reversal &&
+            std::abs(SignedAngleDifference(context.Bearing(from, to), line.Inbound)) >= 90) {
+            crossing.reset();
+        }
         if (crossing && IsOnChord(*crossing, from, to)) break;
         from = to;
     }
     if (!crossing) return std::nullopt;
     return CourseCapture{turn, *crossing};
+}
+
+// A reversal that found no join on its turn turns on until it flies the course. A line that it
+// began on or near, or one that lay to its other side, then lies to the side of its turn: it comes
+// back to it at the intercept angle or, where that would be beyond the fix, flies straight to the
+// fix.
+std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, double limit, const CourseLine& line,
+                                               const LegContext& context) {
+    const double ontoCourse =
+        DegreesOfTurn(turn.StartAngle, AngleAtCourse(line.Inbound, turn.Side), turn.Side);
+    const PointLatLon turnEnd = turn.EndAfter(std::min(ontoCourse, limit), context);
+    const Radial back{turnEnd, NormalizeCourse(Turned(line.Inbound, turn.Side, kInterceptAngle))};
+    if (const auto join = context.Intersect(back, line.FromFix); join && IsOnLine(*join, line)) {
+        return CourseCapture{turn, *join};
+    }
+    const PointLatLon fix = line.FromFix.Origin;
+    const bool fixAhead =
+        std::abs(SignedAngleDifference(context.Bearing(turnEnd, fix), line.Inbound)) < 90;
+    if (fixAhead && context.Intersect(back, {fix, line.Inbound})) {
+        return CourseCapture{turn, turnEnd};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -92,5 +120,8 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const Cour
 
     const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
     if (crossing && IsOnLine(*crossing, line)) return CourseCapture{turn, *crossing};
-    return CaptureWhileTurning(turn, crossing ? limit : degrees, line, context);
+    const std::optional<CourseCapture> capture =
+        CaptureWhileTurning(turn, crossing ? limit : degrees, !gentle, line, context);
+    if (capture || gentle) return capture;
+    return TurnRoundOntoLine(turn, limit, line, context);
 }

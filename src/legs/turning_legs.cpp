@@ -111,8 +111,11 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
     const TurnIntersection abeam = FindTurnIntersection(*arrival, {*fix, course}, context);
     first_ = context.Project(*fix, abeam.Course, Details.Distance);
     if (DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm) return;
-    if (abeam.DistanceNm < kOnCourseNm) return;
-    if (abeam.Course == course) return;  // any intercept would lie beyond the fix
+    // An aircraft on the course flies on, unless it must turn back onto it.
+    const bool reversal = std::abs(SignedAngleDifference(arrival->Course, course)) > 90;
+    if (!reversal && abeam.DistanceNm < kOnCourseNm) return;
+    if (abeam.Side == Turn::Shortest) return;  // the course passes nowhere near
+    if (abeam.Course == course) return;        // any intercept would lie beyond the fix
 
     const CourseLine line{
         .Inbound = course, .FromFix = {*fix, abeam.Course}, .Length = Details.Distance};

@@ -361,6 +361,57 @@ TEST_F(Geometry, CourseToFixReversesShortOfItsCourse) {
     }
 }
 
+TEST_F(Geometry, CourseToFixTurnsRoundFromAFixOnItsCourse) {
+    // Northbound on the line of a course south, or near it, the aircraft turns a half circle of a
+    // mile, which takes it two miles to one side, and comes back to the line at 45 degrees.
+    struct Case {
+        double East;  // of the line
+        int32_t Side;
+        double CenterEast;
+    };
+    for (const Case& test :
+         {Case{0, kRight, 1}, {0, kLeft, -1}, {0.3, 0, 1}, {-0.3, 0, -1}, {0.01, kLeft, -1}}) {
+        SCOPED_TRACE(testing::Message() << "line " << test.East << ", side " << test.Side);
+        Compute({Arriving({0, 0}, 360),
+                 Leg(CF, {test.East, -6},
+                     {.TurnDirection = test.Side, .MagneticCourse = 180, .Distance = 12})});
+        const std::vector<PointLatLon> path = Path(1);
+        EXPECT_EQ(path.size(), 20);
+        if (path.size() != 20) continue;
+        EXPECT_THAT(Slice(path, 0, 18), Each(IsOnCircle(test.CenterEast, 0, 1)));
+        EXPECT_THAT(path[9], IsAt(test.CenterEast, 1));
+        const double aside = std::abs(2 * test.CenterEast - test.East);
+        EXPECT_THAT(Slice(path, 18, 2), ElementsAre(IsAt(test.East, -aside), IsAt(test.East, -6)));
+    }
+
+    // From the airport at Molde the plan comes to CI07 on 248, against the course of 070 to BIGDU,
+    // which begins 0.06 miles off. It turns right all the way round and joins that course beyond.
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const PointLatLon initial{62.669753, 6.793831};
+    const PointLatLon bigdu{62.680544, 6.860397};
+    Start.Position = PointLatLon{62.744722, 7.262500};
+    Compute({LegAt(IF, initial), LegAt(CF, bigdu, {.MagneticCourse = 70, .Distance = 4.4})},
+            Section::ApproachTransition);
+    ASSERT_EQ(Legs[0]->GetCourse(), 248);
+    const std::vector<PointLatLon> path = Path(1);
+    ASSERT_GT(path.size(), 3);
+    double turned = 0;
+    for (size_t i = 0; i + 3 < path.size(); ++i) {
+        const double before = Course(path[i], path[i + 1], magnetic);
+        const double after = Course(path[i + 1], path[i + 2], magnetic);
+        EXPECT_GT(SignedAngleDifference(after, before), 0) << "at point " << i + 1;
+        turned += SignedAngleDifference(after, before);
+    }
+    EXPECT_GT(turned, 165);
+    const PointLatLon join = path[path.size() - 2];
+    EXPECT_NEAR(Course(join, bigdu, magnetic), 70, 1);
+    EXPECT_GT(DistanceNm(initial, join), 1.5);
+    EXPECT_THAT(path.back(), IsNear(bigdu));
+}
+
 TEST_F(Geometry, CourseToFixAlmostOnItsCourseGoesStraightIn) {
     // A final approach on 351, from a fix to a runway 5.7 miles on, which lies to one side of the
     // course through that fix. A turn of 45 degrees to the side would take 0.29 miles.
