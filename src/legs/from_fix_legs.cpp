@@ -87,13 +87,15 @@ void WTCourseFromAFixToAnAltitude::Connect(const LegNeighbours& neighbours,
     // aircraft is abeam that leg's point.
     const LegCode previous = neighbours.Previous->Code;
     const bool fliesOn = previous == LegCode::VI || previous == LegCode::CI;
-    const PointLatLon joint = fliesOn && intercept_ ? *intercept_ : neighbours.LastKnown;
+    if (fliesOn && intercept_ != neighbours.LastKnown) join_ = intercept_;
+    const PointLatLon joint = join_.value_or(neighbours.LastKnown);
     const double joined = DistanceAlong(outbound, joint, context);
     const double climb = neighbours.DistanceToAltitude(FirstAltitude, context);
     SetPoint(context.Project(outbound.Origin, outbound.Course, std::max(joined, 0.0) + climb));
 }
 
 void WTCourseFromAFixToAnAltitude::Trace(LegFigure& figure) const {
+    figure.LineTo(join_);
     figure.LineToRowPosition();
     figure.Mark(Fix(), "dFA-" + Details.NavaidIdentifier);
     figure.Mark(intercept_ ? intercept_ : Fix());

@@ -54,6 +54,7 @@ public:
 
 private:
     std::optional<PointLatLon> intercept_;  // where the previous course meets this one
+    std::optional<PointLatLon> join_;       // the intercept, when the aircraft flies on to it
 };
 
 // It has no end, so its fix stands for it.

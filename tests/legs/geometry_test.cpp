@@ -172,6 +172,36 @@ TEST_F(Geometry, ClimbFromAFixStartsWhereThePlanJoinsItsCourse) {
     EXPECT_THAT(Legs[1]->GetPoint(), IsAt(7.21, 12.0));
 }
 
+TEST_F(Geometry, ClimbFromAFixAfterAHeadingRunsThroughTheJoin) {
+    // Fukushima, runway 01: up to 1,700 feet on 009, a left turn onto 178, and from FKE on 208 up
+    // to 4,000 feet, which takes 16.1 miles.
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const PointLatLon station{37.224306, 140.437086};
+    Field.Position = {37.2275, 140.4281};
+    Field.Elevation = 1221;
+    Start = {Field.Position, 1221};
+    Compute({Leg(CA, {.MagneticCourse = 9}, 1700),
+             Leg(VI, {.TurnDirection = kLeft, .Heading = 178}),
+             LegAt(FA, station, {.MagneticCourse = 208}, 4000)});
+
+    // The heading leg ends where its turn of 191 degrees and 3.5 miles does.
+    const PointLatLon turnEnd = Legs[1]->GetPoint().value();
+    EXPECT_NEAR(DistanceNm(Legs[0]->GetPoint().value(), turnEnd),
+                7 * std::sin(95.5 * kRadiansPerDegree), 0.05);
+    EXPECT_THAT(Path(1).back(), IsNear(turnEnd));
+
+    const std::vector<PointLatLon> path = Path(2);
+    ASSERT_EQ(path.size(), 2);
+    const PointLatLon join = path[0];
+    EXPECT_NEAR(Course(turnEnd, join, magnetic), 178, 0.5);
+    EXPECT_NEAR(Course(station, join, magnetic), 208, 0.5);
+    EXPECT_NEAR(Course(station, path[1], magnetic), 208, 0.5);
+    EXPECT_NEAR(DistanceNm(join, path[1]), 16.1, 0.1);
+}
+
 TEST_F(Geometry, LegFromAFixBeginsThereUnlessTheAircraftIsOnItAlready) {
     const LegDetails east{
         .MagneticCourse = 90, .Heading = 90, .DmeDistance = 6, .TrackDistance = 6};
