@@ -38,6 +38,12 @@ const FlightPlanWaypoint* HoldOf(const FlightPlanElement* row) {
     return waypoint && waypoint->LegKind != HoldKind::None ? waypoint : nullptr;
 }
 
+// A hold of any kind, or a procedure turn: the aircraft flies round and back to where it began.
+bool FliesCircuit(const FlightPlanElement& row) {
+    const std::span<const PointLatLon> points = row.Points();
+    return row.Waypoint && points.size() > 1 && points.front() == points.back();
+}
+
 std::optional<Section> SectionOf(const FlightPlanElement* row) {
     const FlightPlanWaypoint* waypoint = WaypointOf(row);
     return waypoint ? std::optional(waypoint->CreatedBy) : std::nullopt;
@@ -72,7 +78,7 @@ bool Guidance::IsOnApproach() const {
 void Guidance::Restart(FlightPlan& plan, Fs9GpsLink& gps) {
     const FlightPlanElement* holding = FindHold(plan, holding_);
     SendPlan(plan, gps,
-             {.Within = holding, .After = holding ? nullptr : FindHold(plan, holdBehind_)});
+             {.Within = holding, .After = holding ? nullptr : FindCircuit(plan, holdBehind_)});
 }
 
 void Guidance::SeekNearest(FlightPlan& plan, Fs9GpsLink& gps) {
@@ -88,6 +94,14 @@ const FlightPlanElement* Guidance::FindHold(const FlightPlan& plan,
     const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
         const FlightPlanWaypoint* hold = HoldOf(&row);
         return hold && id && id->Is(*hold);
+    });
+    return found == plan.Rows.end() ? nullptr : &*found;
+}
+
+const FlightPlanElement* Guidance::FindCircuit(const FlightPlan& plan,
+                                               const std::optional<FixId>& id) {
+    const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
+        return FliesCircuit(row) && id && id->Is(*row.Waypoint);
     });
     return found == plan.Rows.end() ? nullptr : &*found;
 }
@@ -141,8 +155,14 @@ void Guidance::NoteProgress(int32_t leg, FlightPlan& plan) {
     if (!ahead) return;
     fixAhead_ = ahead->Position;
     const FlightPlanElement* from = plan.FindElementByGpsNumber(leg);
-    if (const FlightPlanWaypoint* hold = HoldOf(from)) {
-        (from == target ? holding_ : holdBehind_) = FixId{hold->Position, hold->CreatedBy};
+    if (const FlightPlanWaypoint* hold = HoldOf(from); hold && from == target) {
+        holding_ = FixId{hold->Position, hold->CreatedBy};
+    }
+    // However many points the rows after it have, the GPS has left a circuit once it flies on from
+    // the circuit's last point.
+    for (const FlightPlanElement& row : plan.Rows) {
+        if (row.HoldsGpsNumber(leg + 1)) break;
+        if (FliesCircuit(row)) holdBehind_ = FixId{row.Waypoint->Position, row.Waypoint->CreatedBy};
     }
 }
 

@@ -17,8 +17,8 @@ public:
     bool IsOnApproach() const;
 
     // Sends a plan that has changed to the host GPS, and goes on from its nearest leg. An aircraft
-    // that is in a hold stays there, and one that has just left it is not sent back. The leg that
-    // the GPS has been flying tells whether it is in the hold.
+    // that is in a hold stays there, and one that has left it is not sent back. The leg that the
+    // GPS has been flying tells which.
     void Restart(FlightPlan& plan, Fs9GpsLink& gps);
 
     // Sends the plan again, and goes on from the leg nearest to the aircraft, wherever that is.
@@ -51,6 +51,8 @@ private:
 
     static const FlightPlanElement* FindHold(const FlightPlan& plan,
                                              const std::optional<FixId>& id);
+    static const FlightPlanElement* FindCircuit(const FlightPlan& plan,
+                                                const std::optional<FixId>& id);
     void SendPlan(FlightPlan& plan, Fs9GpsLink& gps, LegSearch search);
     void NoteProgress(int32_t leg, FlightPlan& plan);
     int32_t Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
@@ -67,5 +69,5 @@ private:
     std::optional<LegStart> directTo_;  // where the aircraft left the plan; lasts for one leg
     std::optional<PointLatLon> fixAhead_;
     std::optional<FixId> holding_;     // while the GPS flies a leg between two of its points
-    std::optional<FixId> holdBehind_;  // while the aircraft flies to the row after that hold
+    std::optional<FixId> holdBehind_;  // the last hold or procedure turn that the GPS has left
 };

@@ -238,6 +238,42 @@ TEST_F(Guided, AnEditAboveAHoldThatWasLeftDoesNotTurnTheAircraftRound) {
     EXPECT_EQ(Host.Gps.ActiveLeg, 39);
 }
 
+// Each hold at F has the points 2 to 39. The DF to U2 begins there with 14 points on a turn that
+// retraces the hold's first one, and U2 is point 54.
+TEST_F(Guided, AnEditAfterAHoldKeepsTheAircraftOutOfIt) {
+    const auto midpoint = [&](int32_t leg) {
+        const HostPosition& from = Host.Gps.Points[leg - 1];
+        const HostPosition& to = Host.Gps.Points[leg];
+        return HostPosition{(from.Latitude + to.Latitude) / 2, (from.Longitude + to.Longitude) / 2};
+    };
+    const std::function<void()> edits[] = {[&] { SetApproach(); }, [&] { Insert("U1"); }};
+    for (const char* star : {"STACKDF", "LEVELDF", "ONCEDF"}) {
+        for (const auto& edit : edits) {
+            SetDestination();
+            Set("StarSelectedCurrentName", star);
+            ASSERT_EQ(Host.Gps.Points.size(), 56);
+            const HostPosition overTheHold = midpoint(20);  // on its outbound leg
+            const std::pair<int32_t, HostPosition> cases[] = {{39, Host.Gps.Points[38]},
+                                                              {40, midpoint(40)},
+                                                              {52, midpoint(52)},
+                                                              {53, overTheHold}};
+            for (const auto& [leg, aircraft] : cases) {
+                SCOPED_TRACE(std::string(star) + " on leg " + std::to_string(leg) +
+                             (&edit == edits ? ", rebuilt" : ", inserted"));
+                Set("FlightPlanExitHold", 1);
+                ASSERT_EQ(StepOnto(leg), leg);
+                Host.MoveAircraft(aircraft.Latitude, aircraft.Longitude, 9000);
+                edit();
+                Step();
+                EXPECT_EQ(Host.Gps.ActiveLeg, leg);
+                EXPECT_EQ(Number("FlightPlanActiveIndex"), 2);
+            }
+            Set("FlightPlanSeekNearest", 1);
+            EXPECT_EQ(Host.Gps.ActiveLeg, 20) << star;
+        }
+    }
+}
+
 TEST_F(Guided, DistancesAndTheApproachFollowADirectTo) {
     SetDestination();
     AddAirway("B", "E");
