@@ -58,16 +58,21 @@ public:
              Diagnostics& diagnostics)
         : rows_(rows), debugMode_(debugMode), registry_(registry), diagnostics_(diagnostics) {}
 
-    void AddPoint(Section section, const std::string& name, PointLatLon position, double feet) {
+    // The GPS flies on from `leftAt` when there is one, else from the position.
+    void AddPoint(Section section, const std::string& name, PointLatLon position, double feet,
+                  std::optional<PointLatLon> leftAt = std::nullopt) {
         FlightPlanWaypoint waypoint = MakeWaypoint(section, name, position, registry_);
         waypoint.SetAltitude(ToInt32(feet));
-        Add(MakeFixRow(std::move(waypoint)));
+        FlightPlanElement row = MakeFixRow(std::move(waypoint));
+        if (row.Path && leftAt) row.Path->Points = {*leftAt};
+        Add(std::move(row));
     }
 
-    void AddAirport(Section section, const Airport& airport) {
+    void AddAirport(Section section, const Airport& airport,
+                    std::optional<PointLatLon> leftAt = std::nullopt) {
         if (airport.Identifier.empty()) return;
         AddPoint(section, airport.Identifier, airport.Position,
-                 airport.Elevation + kFeetAboveAirport);
+                 airport.Elevation + kFeetAboveAirport, leftAt);
     }
 
     void AddLegs(Section section, const LegList& legs, const Airport& airport) {
@@ -144,7 +149,11 @@ std::vector<FlightPlanElement> MakePlanRows(const PlanSources& sources, bool deb
     if (const auto& point = sources.AircraftPoint) {
         maker.AddPoint(Section::AircraftPoint, point->Name, point->Position, point->GetAltitude());
     }
-    maker.AddAirport(Section::Departure, sources.Departure);
+    // The row stands for the airport, but the aircraft leaves it where the SID begins, which is the
+    // threshold of the runway that the SID was chosen for.
+    const LegList& sid = sources.SidLegs;
+    maker.AddAirport(Section::Departure, sources.Departure,
+                     sid.empty() ? std::nullopt : sid.front()->GetSectionStart());
     maker.AddLegs(Section::Sid, sources.SidLegs, sources.Departure);
     maker.AddRoute(sources);
     maker.AddLegs(Section::Star, sources.StarLegs, destination, 0,

@@ -35,6 +35,10 @@ public:
     // it as it is, but the plan's row takes the course that leads there.
     bool IsCourseOpen() const { return courseOpen_; }
 
+    // Where the aircraft begins the section, for its first leg; none for the others.
+    const std::optional<PointLatLon>& GetSectionStart() const { return sectionStart_; }
+    void SetSectionStart(std::optional<PointLatLon> start) { sectionStart_ = start; }
+
     // The second pass: works out what depends on the legs around this one. The first pass, which
     // needs the leg alone, is the constructor.
     virtual void Connect(const LegNeighbours&, const LegContext&) {}
@@ -66,6 +70,7 @@ private:
     std::optional<double> course_;
     std::optional<double> exitCourse_;
     bool courseOpen_ = false;
+    std::optional<PointLatLon> sectionStart_;
 };
 
 // The legs of a section in flight order; none is null. An applied list shares its legs with the

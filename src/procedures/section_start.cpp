@@ -28,6 +28,10 @@ SectionStart StartAtAirport(const Airport& airport) {
     return {airport.Position, static_cast<double>(ClampAltitude(airport.Elevation))};
 }
 
+SectionStart StartAtRunway(const RunwayRecord& runway) {
+    return {runway.Threshold, static_cast<double>(ClampAltitude(runway.ElevationAtThreshold))};
+}
+
 SectionStart GetSectionStartPoint(const PlanSources& sources, Section section) {
     SectionStart start = StartAtAirport(sources.Departure);
     const auto flyThrough = [&](Section earlier, const auto& source) {

@@ -6,6 +6,7 @@
 struct PlanSources;
 
 SectionStart StartAtAirport(const Airport& airport);
+SectionStart StartAtRunway(const RunwayRecord& runway);  // at its threshold
 
 // The last known position of the plan before a section. Legs without a point are passed over, and
 // there is no position at all when not even the departure airport is known.

@@ -47,7 +47,7 @@ struct TerminalRouteState : PickerState {
 
 struct SidState : TerminalRouteState {
     std::vector<RunwayRecord> RunwayList;
-    std::string Runway;  // chosen whether or not the SID has a part for it
+    RunwayRecord Runway;  // chosen whether or not the SID has a part for it; none without IdCode
 };
 
 struct StarState : TerminalRouteState {

@@ -67,9 +67,11 @@ void SidPicker::ChooseRunway(const RunwayRecord* runway) {
         sid_.Parts = {};
         Names() = {};
     }
-    Names().Runway = sid_.Runway = runway ? runway->IdCode : "";
-    sid_.Parts.RunwayTransition = FindRunwayPart(
-        database_, ProcedureType::Sid, SelectionAirport().Id, sid_.Parts.IdCode, sid_.Runway);
+    sid_.Runway = runway ? *runway : RunwayRecord();
+    Names().Runway = sid_.Runway.IdCode;
+    sid_.Parts.RunwayTransition =
+        FindRunwayPart(database_, ProcedureType::Sid, SelectionAirport().Id, sid_.Parts.IdCode,
+                       sid_.Runway.IdCode);
     if (runway) {
         BuildLegs();
     } else if (!IsManual()) {
@@ -79,23 +81,26 @@ void SidPicker::ChooseRunway(const RunwayRecord* runway) {
 
 // Only the transition is given up, and the legs stay as they are until the next choice.
 void SidPicker::ListNames() {
-    FillNameList(sid_.Runway);
+    FillNameList(sid_.Runway.IdCode);
     sid_.Parts.Transition = {};
     Names().Transition.clear();
     if (!IsManual()) UpdateSection();
 }
 
 void SidPicker::Choose(const std::string& name) {
-    TakeProcedure(name, sid_.Runway);
+    TakeProcedure(name, sid_.Runway.IdCode);
     BuildLegs();
 }
 
+// The aircraft begins the SID where it lines up: at the threshold of the runway chosen for it.
 LegList SidPicker::ComputePartLegs(const Airport& airport) const {
     const ChosenParts& parts = sid_.Parts;
+    const RunwayRecord& runway = sid_.Runway;
+    const bool onRunway = !runway.IdCode.empty() && runway.AirportId == airport.Id;
     return ComputeLegs(ProcedureType::Sid,
                        {parts.RunwayTransition.ProcedureId, parts.CommonRoute.ProcedureId,
                         parts.Transition.ProcedureId},
-                       airport, StartAtAirport(airport));
+                       airport, onRunway ? StartAtRunway(runway) : StartAtAirport(airport));
 }
 
 // Unlike the other families, this one has nothing to apply when both lists are empty.
@@ -108,5 +113,5 @@ void SidPicker::Apply() {
 
 void SidPicker::ForgetApplied() {
     TerminalRoutePicker::ForgetApplied();
-    sid_.Runway.clear();
+    sid_.Runway = {};
 }

@@ -1,0 +1,138 @@
+#include "tests/support/gauge_test.h"
+#include "tests/support/procedure_sweep.h"
+
+namespace {
+
+struct Place {
+    double Latitude = 0;
+    double Longitude = 0;
+};
+
+// Two departures of the shapes that real data has. At NFNA the reference point lies 0.68 NM from
+// the threshold of runway 28; DELTA climbs on the runway, turns back by way of NA near the
+// reference point and goes on to ATOLL, on 180°. At KCLT it lies 1.12 NM from that of 36L; BEAVY5
+// climbs, takes vectors and goes direct to UGANG, south of the field.
+struct Departure {
+    const char* Airport;
+    const char* Runway;
+    const char* Sid;
+    Place Threshold;
+    Place FarEnd;
+    Place ReferencePoint;
+    Place AbeamFirstLeg;  // 0.3 NM to the right of its middle
+    Place FirstLegEnd;    // climbing from the airport's elevation, 500 ft a minute at 210 knots
+};
+
+constexpr Departure kDepartures[] = {
+    {"NFNA",
+     "28",
+     "DELTA",
+     {-18.047272, 178.571136},
+     {-18.040919, 178.552118},
+     {-18.044608, 178.559547},
+     {-18.032854, 178.543813},
+     {-18.027849, 178.513015}},
+    {"KCLT",
+     "36L",
+     "BEAVY5",
+     {35.196389, -80.951},
+     {35.223716, -80.953104},
+     {35.213889, -80.943056},
+     {35.226457, -80.947193},
+     {35.255898, -80.955583}},
+};
+
+class SidStartTest : public GaugeTest {
+protected:
+    SidStartTest() {
+        InstallNavData(PROJECT_ROOT "/tests/procedures/runways");
+        Load();
+    }
+
+    void Choose(const Departure& departure, bool onRunway = true) {
+        Set("FlightPlanClear", 1);
+        SetAirport(*MainGauge, "FlightPlanSetStartFromAirport", departure.Airport);
+        if (onRunway) {
+            Set("SidRunwayEnterChar", "x");
+            for (int i = 0; i < Number("SidRunwayNumber"); ++i) {
+                Set("SidRunwayIndex", i);
+                if (Text("SidRunwayCurrentName") == departure.Runway) {
+                    Set("FlightPlanSetSidRunwayFromSidRunwayIndex", i);
+                }
+            }
+        }
+        Set("SidSelectedCurrentName", departure.Sid);
+    }
+
+    void ExpectRowAt(int row, Place place) {
+        Set("FlightPlanIndex", row);
+        EXPECT_NEAR(Number("FlightPlanGetWaypoint1Latitude"), place.Latitude, 1e-4);
+        EXPECT_NEAR(Number("FlightPlanGetWaypoint1Longitude"), place.Longitude, 1e-4);
+    }
+
+    void ExpectGpsPoint(int number, Place place) {
+        ASSERT_GE(Host.Gps.Points.size(), number);
+        EXPECT_NEAR(Host.Gps.Points[number - 1].Latitude, place.Latitude, 1e-5);
+        EXPECT_NEAR(Host.Gps.Points[number - 1].Longitude, place.Longitude, 1e-5);
+    }
+};
+
+TEST_F(SidStartTest, ASidChosenOnItsRunwayStartsAtItsThreshold) {
+    for (const Departure& departure : kDepartures) {
+        const struct {
+            const char* Where;
+            Place Aircraft;
+            double Feet;
+        } cases[] = {{"at the threshold", departure.Threshold, 0},
+                     {"at the far end", departure.FarEnd, 0},
+                     {"at the reference point", departure.ReferencePoint, 0},
+                     {"abeam the first leg", departure.AbeamFirstLeg, 1500}};
+        for (const auto& [where, place, feet] : cases) {
+            SCOPED_TRACE(std::string(departure.Sid) + " " + where);
+            Host.MoveAircraft(place.Latitude, place.Longitude, feet);
+            Choose(departure);
+            EXPECT_EQ(Number("FlightPlanActiveIndex"), Number("FlightPlanFirstSidIndex"));
+            EXPECT_EQ(Host.Gps.ActiveLeg, 1);
+            Set("FlightPlanSeekNearest", 1);
+            EXPECT_EQ(Host.Gps.ActiveLeg, 1);
+
+            // The climb runs along the runway from its threshold, and so does the GPS.
+            ExpectGpsPoint(1, departure.Threshold);
+            ExpectGpsPoint(2, departure.FirstLegEnd);
+            ExpectRowAt(1, departure.FirstLegEnd);
+
+            // The row still stands for the airport.
+            EXPECT_EQ(Number("FlightPlanAirportFromIndex"), 0);
+            Set("FlightPlanIndex", 0);
+            EXPECT_EQ(Text("FlightPlanGetWaypoint1Identifier"), departure.Airport);
+            ExpectRowAt(0, departure.ReferencePoint);
+        }
+    }
+}
+
+TEST_F(SidStartTest, ASidWithoutARunwayStartsAtTheAirport) {
+    const Departure& nausori = kDepartures[0];
+    Choose(nausori, false);
+    ASSERT_EQ(Number("FlightPlanGetNumber"), 3);  // NFNA NA ATOLL
+    ExpectGpsPoint(1, nausori.ReferencePoint);
+    ExpectGpsPoint(3, {-17.444867, 180});
+}
+
+// A preview is computed as the plan would be, and applying it keeps where it starts.
+TEST_F(SidStartTest, APreviewStartsAtTheThresholdToo) {
+    const Departure& nausori = kDepartures[0];
+    Set("SidManualMode", 1);
+    Choose(nausori);
+    EXPECT_EQ(Number("FlightPlanGetNumber"), 1);
+    Set("SidPreviewIndex", 0);
+    EXPECT_NEAR(Number("SidPreviewCurrentLatitude"), nausori.FirstLegEnd.Latitude, 1e-4);
+    EXPECT_NEAR(Number("SidPreviewCurrentLongitude"), nausori.FirstLegEnd.Longitude, 1e-4);
+
+    Host.MoveAircraft(nausori.Threshold.Latitude, nausori.Threshold.Longitude, 0);
+    Set("SidApplyChanges", 1);
+    ExpectGpsPoint(1, nausori.Threshold);
+    ExpectRowAt(1, nausori.FirstLegEnd);
+    EXPECT_EQ(Number("FlightPlanActiveIndex"), 1);
+}
+
+}  // namespace
