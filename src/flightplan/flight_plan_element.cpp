@@ -7,6 +7,11 @@ std::span<const PointLatLon> FlightPlanElement::Points() const {
     return Path->Points;
 }
 
+bool FlightPlanElement::FliesCircuit() const {
+    const std::span<const PointLatLon> points = Points();
+    return points.size() > 1 && points.front() == points.back();
+}
+
 int32_t FlightPlanElement::LastGpsNumber() const {
     return FirstGpsNumber + static_cast<int32_t>(Points().size()) - 1;
 }

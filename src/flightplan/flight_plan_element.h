@@ -35,6 +35,8 @@ struct FlightPlanElement {
 
     bool IsActive() const { return Waypoint && Waypoint->IsActive; }
     std::span<const PointLatLon> Points() const;
+    // A hold or a procedure turn: the path comes back to the point where it began.
+    bool FliesCircuit() const;
     int32_t LastGpsNumber() const;
     bool HoldsGpsNumber(int32_t number) const;
 };

@@ -38,12 +38,6 @@ const FlightPlanWaypoint* HoldOf(const FlightPlanElement* row) {
     return waypoint && waypoint->LegKind != HoldKind::None ? waypoint : nullptr;
 }
 
-// A hold of any kind, or a procedure turn: the aircraft flies round and back to where it began.
-bool FliesCircuit(const FlightPlanElement& row) {
-    const std::span<const PointLatLon> points = row.Points();
-    return row.Waypoint && points.size() > 1 && points.front() == points.back();
-}
-
 std::optional<Section> SectionOf(const FlightPlanElement* row) {
     const FlightPlanWaypoint* waypoint = WaypointOf(row);
     return waypoint ? std::optional(waypoint->CreatedBy) : std::nullopt;
@@ -101,7 +95,7 @@ const FlightPlanElement* Guidance::FindHold(const FlightPlan& plan,
 const FlightPlanElement* Guidance::FindCircuit(const FlightPlan& plan,
                                                const std::optional<FixId>& id) {
     const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
-        return FliesCircuit(row) && id && id->Is(*row.Waypoint);
+        return row.Waypoint && row.FliesCircuit() && id && id->Is(*row.Waypoint);
     });
     return found == plan.Rows.end() ? nullptr : &*found;
 }
@@ -162,7 +156,8 @@ void Guidance::NoteProgress(int32_t leg, FlightPlan& plan) {
     // the circuit's last point.
     for (const FlightPlanElement& row : plan.Rows) {
         if (row.HoldsGpsNumber(leg + 1)) break;
-        if (FliesCircuit(row)) holdBehind_ = FixId{row.Waypoint->Position, row.Waypoint->CreatedBy};
+        if (row.Waypoint && row.FliesCircuit())
+            holdBehind_ = FixId{row.Waypoint->Position, row.Waypoint->CreatedBy};
     }
 }
 

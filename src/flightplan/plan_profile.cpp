@@ -102,12 +102,6 @@ void InterpolateAltitudes(Waypoints waypoints) {
     }
 }
 
-// A hold or a procedure turn comes back to the fix where it began, yet it has to be flown.
-bool FliesCircuit(const FlightPlanElement& row) {
-    const std::span<const PointLatLon> points = row.Points();
-    return points.size() > 1 && points.front() == points.back();
-}
-
 // The autopilot flies the same altitude at the fix, and a row that shows a procedure's own altitude
 // shows the same one as the row kept.
 bool HasSameAltitude(const FlightPlanWaypoint& first, const FlightPlanWaypoint& second) {
@@ -121,7 +115,8 @@ bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
     const FlightPlanWaypoint& second = *row.Waypoint;
     const bool flownAlike =
         second.LegKind == first.LegKind && std::ranges::equal(row.Points(), kept.Points());
-    if (FliesCircuit(row) && !flownAlike) return false;
+    // A hold or a procedure turn comes back to the fix where it began, yet it has to be flown.
+    if (row.FliesCircuit() && !flownAlike) return false;
     return second.LegDistance == 0.0 && second.Name == first.Name &&
            HasSameAltitude(first, second) && second.GetSpeed() == first.GetSpeed();
 }
