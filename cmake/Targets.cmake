@@ -19,8 +19,9 @@ function(add_layer name)
 endfunction()
 
 # add_gauge_module(<name> <layer>): the library that a host loads, made of the layer that defines
-# DLLStart and DLLStop and all below it.
+# DLLStart and DLLStop and all below it. The global property GAUGE_MODULES lists them all.
 function(add_gauge_module name layer)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${name})
     add_library(${name} MODULE ${PROJECT_SOURCE_DIR}/src/host/exports.def)
     set_target_properties(${name} PROPERTIES PREFIX "" LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>)

@@ -10,7 +10,7 @@ void Require(bool succeeded, const char* failure, const std::string& name) {
 
 }  // namespace
 
-Gauge::Gauge(Simulator& simulator, const std::string& callbackName) {
+Gauge::Gauge(Simulator& simulator, const std::string& callbackName) : callbackName_(callbackName) {
     IAircraftCCallback* aircraft = simulator.Aircraft(callbackName);
     if (!aircraft) throw std::runtime_error("no aircraft is loaded that uses " + callbackName);
     callback_.reset(aircraft->CreateGaugeCCallback());

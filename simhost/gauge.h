@@ -18,8 +18,10 @@ public:
     bool IsText(const std::string& property);
     int32_t Id(const std::string& property);
     IGaugeCCallback& Callback() { return *callback_; }
+    const std::string& CallbackName() const { return callbackName_; }
 
 private:
+    std::string callbackName_;
     HostRef<IPanelCCallback> panel_;
     HostRef<IGaugeCCallback> callback_;
 };

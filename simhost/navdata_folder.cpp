@@ -8,6 +8,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 void InstallNavData(const fs::path& source) {
+    if (!fs::is_directory(source)) {
+        throw std::runtime_error("no such folder: " + source.generic_string());
+    }
     fs::create_directories(kNavDataFolder);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         const fs::path target = kNavDataFolder / entry.path().lexically_relative(source);

@@ -1,12 +1,23 @@
 #include <cstdio>
+#include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "platform/numbers.h"
 #include "simhost/commands.h"
 
 namespace {
 
+// A getter answers these in place of what was written, so a write to one is a mistake.
+const std::set<std::string_view> kReadOnlyPlotwellProperties = {
+#include "simhost/read_only_properties.inc"
+};
+
 void Write(Gauge& gauge, ScenarioLine& line) {
     const std::string property = line.Word();
+    if (gauge.CallbackName() == "vellmora" && kReadOnlyPlotwellProperties.contains(property)) {
+        throw std::runtime_error(property + " can only be read");
+    }
     if (gauge.IsText(property)) {
         gauge.Set(property, line.Word());
     } else {
