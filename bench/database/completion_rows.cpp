@@ -1,3 +1,5 @@
+#include <span>
+
 #include "bench/database/plain_statements.h"
 #include "bench/database/rows.h"
 #include "bench/world/landmarks.h"
@@ -20,6 +22,9 @@ struct Typing {
 const Typing kTypings[] = {{"mixed", {"B", "ED", "k", "KO", "LEM", "M", "SA", "u", "W"}},
                            {"late", {"Y", "YS", "Z", "zu", "ZW"}},
                            {"unmatched", {"0", "K9", "QQQ9", "ZZ-"}}};
+
+// The first letter of the data, at which the plain statement stops at once: it may beat ours.
+const Typing kEarlyTyping[] = {{"one early prefix", {"C"}}};
 
 std::string IdentifierSql() {
     std::string candidates;
@@ -55,12 +60,13 @@ std::string AirportSql(const std::string& typeCondition) {
 }
 
 // The row shows one key press of the kind of typing that comes off worst.
-void AddRow(Table& table, Contestants& contestants, const Completion& completion) {
+void AddRow(Table& table, Contestants& contestants, const Completion& completion,
+            std::span<const Typing> typings = kTypings, double maxRatio = 1.0 / 20) {
     Gauge& gauge = contestants.Module.Panel();
     Timing worst{.Work = 0, .Yardstick = 1};
     std::string worstKind;
     bool same = true;
-    for (const Typing& typing : kTypings) {
+    for (const Typing& typing : typings) {
         Texts ours;
         Texts plain;
         const auto suggest = [&] {
@@ -83,7 +89,7 @@ void AddRow(Table& table, Contestants& contestants, const Completion& completion
         worst = {timing.Work / presses, timing.Yardstick / presses};
         worstKind = typing.Kind;
     }
-    table.AddTiming("complete " + completion.Work + " (" + worstKind + ")", worst, 1.0 / 20, same);
+    table.AddTiming("complete " + completion.Work + " (" + worstKind + ")", worst, maxRatio, same);
 }
 
 }  // namespace
@@ -103,6 +109,7 @@ void AddCompletionRows(Table& table, Contestants& contestants) {
          AirwayFixSql("Waypoint2Identifier")}};
     for (const Completion& completion : completions) {
         AddRow(table, contestants, completion);
+        AddRow(table, contestants, completion, kEarlyTyping, 10);
     }
 
     const std::string airway = kTrunkAirways[0];
