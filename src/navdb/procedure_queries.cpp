@@ -87,9 +87,8 @@ std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const Procedur
 }
 
 // The parts are those of one STAR.
-bool LeadsToRunway(std::span<const ProcedurePart> star, std::span<const RunwayRecord> runways,
-                   std::string_view runway) {
-    return HasPartFor(star, runway) || !StarsToEveryRunway(star, runways).empty();
+bool NamesNoRunway(std::span<const ProcedurePart> star, std::span<const RunwayRecord> runways) {
+    return !StarsToEveryRunway(star, runways).empty();
 }
 
 std::vector<RunwayRecord> FindRunwaysServedBy(SqliteDatabase& database, int32_t airportId,
@@ -197,18 +196,19 @@ std::vector<ApproachSelection> FindApproachesAfterStar(SqliteDatabase& database,
                                                        std::string_view star) {
     const std::vector<ProcedurePart> parts =
         FindParts(database, ProcedureType::Star, airportId, star);
-    const std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
     std::vector<ApproachSelection> approaches = FindApproaches(database, airportId, "");
+    if (NamesNoRunway(parts, FindAllRunways(database, airportId))) return approaches;
     std::erase_if(approaches, [&](const ApproachSelection& approach) {
-        return !LeadsToRunway(parts, runways, approach.RunwayID);
+        return !HasPartFor(parts, approach.RunwayID);
     });
     return approaches;
 }
 
 bool StarLeadsToRunway(SqliteDatabase& database, int32_t airportId, std::string_view star,
                        std::string_view runway) {
-    return LeadsToRunway(FindParts(database, ProcedureType::Star, airportId, star),
-                         FindAllRunways(database, airportId), runway);
+    const std::vector<ProcedurePart> parts =
+        FindParts(database, ProcedureType::Star, airportId, star);
+    return HasPartFor(parts, runway) || NamesNoRunway(parts, FindAllRunways(database, airportId));
 }
 
 std::vector<ProcedureSelection> FindApproachTransitions(SqliteDatabase& database, int32_t airportId,

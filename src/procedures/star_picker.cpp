@@ -125,7 +125,7 @@ void StarPicker::FollowApproach(int32_t airportId, const std::string& runway, bo
     // to this one too, and has no runway part to take.
     if (parts.Transition) {
         const std::string& transition = parts.Transition.TransitionRunwayID;
-        if (!StarLeadsToRunway(database_, airportId, name, runway)) {
+        if (!runwayPart && !StarLeadsToRunway(database_, airportId, name, runway)) {
             GiveUp(manualApproach);
         } else if (runwayPart && transition != runway && transition != kCommonRoute) {
             ChooseAgain(name, runway);
