@@ -69,6 +69,13 @@ std::vector<RunwayRecord> FindAllRunways(SqliteDatabase& database, int32_t airpo
     return database.Select("SELECT * FROM Runway WHERE AirportId = ?", {airportId}, ReadRunway);
 }
 
+// A part named after a runway of its airport, rather than an enroute transition or the common
+// route.
+bool IsRunwayPart(const ProcedurePart& part, std::span<const RunwayRecord> runways) {
+    return std::ranges::find(runways, part.TransitionRunwayID, &RunwayRecord::IdCode) !=
+           runways.end();
+}
+
 // A STAR none of whose parts is named after a runway of its airport has only enroute transitions
 // and a common route, and leads to every runway. These are the names of such STARs among the parts.
 std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const ProcedurePart> parts,
@@ -78,17 +85,16 @@ std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const Procedur
         names.insert(part.IdCode);
     }
     for (const ProcedurePart& part : parts) {
-        if (std::ranges::find(runways, part.TransitionRunwayID, &RunwayRecord::IdCode) !=
-            runways.end()) {
-            names.erase(part.IdCode);
-        }
+        if (IsRunwayPart(part, runways)) names.erase(part.IdCode);
     }
     return names;
 }
 
 // The parts are those of one STAR.
 bool NamesNoRunway(std::span<const ProcedurePart> star, std::span<const RunwayRecord> runways) {
-    return !StarsToEveryRunway(star, runways).empty();
+    return !star.empty() && std::ranges::none_of(star, [&](const ProcedurePart& part) {
+        return IsRunwayPart(part, runways);
+    });
 }
 
 std::vector<RunwayRecord> FindRunwaysServedBy(SqliteDatabase& database, int32_t airportId,
@@ -140,11 +146,8 @@ std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureT
 std::vector<ProcedurePart> FindTransitions(SqliteDatabase& database, ProcedureType type,
                                            int32_t airportId, std::string_view name) {
     std::vector<ProcedurePart> parts = FindParts(database, type, airportId, name);
-    for (const RunwayRecord& runway : FindAllRunways(database, airportId)) {
-        std::erase_if(parts, [&](const ProcedurePart& part) {
-            return part.TransitionRunwayID == runway.IdCode;
-        });
-    }
+    const std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
+    std::erase_if(parts, [&](const ProcedurePart& part) { return IsRunwayPart(part, runways); });
     return parts;
 }
 
