@@ -38,6 +38,13 @@ const FlightPlanWaypoint* HoldOf(const FlightPlanElement* row) {
     return waypoint && waypoint->LegKind != HoldKind::None ? waypoint : nullptr;
 }
 
+// Null unless the row is a hold of any kind or a procedure turn, which comes back to where it
+// began.
+const FlightPlanWaypoint* CircuitOf(const FlightPlanElement* row) {
+    const FlightPlanWaypoint* waypoint = WaypointOf(row);
+    return waypoint && row->FliesCircuit() ? waypoint : nullptr;
+}
+
 std::optional<Section> SectionOf(const FlightPlanElement* row) {
     const FlightPlanWaypoint* waypoint = WaypointOf(row);
     return waypoint ? std::optional(waypoint->CreatedBy) : std::nullopt;
@@ -70,9 +77,10 @@ bool Guidance::IsOnApproach() const {
 }
 
 void Guidance::Restart(FlightPlan& plan, Fs9GpsLink& gps) {
-    const FlightPlanElement* holding = FindHold(plan, holding_);
-    SendPlan(plan, gps,
-             {.Within = holding, .After = holding ? nullptr : FindCircuit(plan, holdBehind_)});
+    const FlightPlanElement* holding = FindRow(plan, holding_, HoldOf);
+    SendPlan(
+        plan, gps,
+        {.Within = holding, .After = holding ? nullptr : FindRow(plan, holdBehind_, CircuitOf)});
 }
 
 void Guidance::SeekNearest(FlightPlan& plan, Fs9GpsLink& gps) {
@@ -80,22 +88,15 @@ void Guidance::SeekNearest(FlightPlan& plan, Fs9GpsLink& gps) {
 }
 
 void Guidance::KeepExitHoldOnlyIn(const FlightPlan& plan) {
-    if (!FindHold(plan, holding_)) ExitHold = false;
+    if (!FindRow(plan, holding_, HoldOf)) ExitHold = false;
 }
 
-const FlightPlanElement* Guidance::FindHold(const FlightPlan& plan,
-                                            const std::optional<FixId>& id) {
+const FlightPlanElement* Guidance::FindRow(
+    const FlightPlan& plan, const std::optional<FixId>& id,
+    const FlightPlanWaypoint* (*kind)(const FlightPlanElement*)) {
     const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
-        const FlightPlanWaypoint* hold = HoldOf(&row);
-        return hold && id && id->Is(*hold);
-    });
-    return found == plan.Rows.end() ? nullptr : &*found;
-}
-
-const FlightPlanElement* Guidance::FindCircuit(const FlightPlan& plan,
-                                               const std::optional<FixId>& id) {
-    const auto found = std::ranges::find_if(plan.Rows, [&](const FlightPlanElement& row) {
-        return row.Waypoint && row.FliesCircuit() && id && id->Is(*row.Waypoint);
+        const FlightPlanWaypoint* waypoint = kind(&row);
+        return waypoint && id && id->Is(*waypoint);
     });
     return found == plan.Rows.end() ? nullptr : &*found;
 }
@@ -156,8 +157,9 @@ void Guidance::NoteProgress(int32_t leg, FlightPlan& plan) {
     // the circuit's last point.
     for (const FlightPlanElement& row : plan.Rows) {
         if (row.HoldsGpsNumber(leg + 1)) break;
-        if (row.Waypoint && row.FliesCircuit())
-            holdBehind_ = FixId{row.Waypoint->Position, row.Waypoint->CreatedBy};
+        if (const FlightPlanWaypoint* circuit = CircuitOf(&row)) {
+            holdBehind_ = FixId{circuit->Position, circuit->CreatedBy};
+        }
     }
 }
 

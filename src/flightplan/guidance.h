@@ -49,10 +49,10 @@ private:
         }
     };
 
-    static const FlightPlanElement* FindHold(const FlightPlan& plan,
-                                             const std::optional<FixId>& id);
-    static const FlightPlanElement* FindCircuit(const FlightPlan& plan,
-                                                const std::optional<FixId>& id);
+    // The row that `id` names among those of which `kind` gives the waypoint.
+    static const FlightPlanElement* FindRow(
+        const FlightPlan& plan, const std::optional<FixId>& id,
+        const FlightPlanWaypoint* (*kind)(const FlightPlanElement*));
     void SendPlan(FlightPlan& plan, Fs9GpsLink& gps, LegSearch search);
     void NoteProgress(int32_t leg, FlightPlan& plan);
     int32_t Sequence(int32_t leg, FlightPlan& plan, Fs9GpsLink& gps,
