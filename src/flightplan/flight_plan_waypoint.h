@@ -24,6 +24,12 @@ struct AltitudeWindow {
 // The holds that the aircraft stays in until a condition is met. Every other leg is flown once.
 enum class HoldKind { None, ToAltitude, ToManualTermination };
 
+// Where the aircraft sets out from a row that it does not fly over, and its altitude there.
+struct SetOutPoint {
+    PointLatLon Position;
+    int32_t Altitude = 0;
+};
+
 // The piece of the route that a row comes from.
 struct RouteOrigin {
     int32_t Index = -1;
@@ -51,6 +57,9 @@ struct FlightPlanWaypoint {
     // the row before, which the window holds.
     std::optional<int32_t> PathAltitude;
     int32_t AltitudeRoundPow = 0;  // an entered altitude is a multiple of this power of ten
+    // The departure airport's row is left where the SID begins, on the ground there. The next leg
+    // is measured from that point, and climbs from that altitude.
+    std::optional<SetOutPoint> SetOut;
     bool IsFlightLevel = false;
     bool UserAltitudeSet = false;
 
@@ -69,10 +78,12 @@ struct FlightPlanWaypoint {
 
     bool HasAltitude() const { return Altitude || ProcedureAltitude; }
     int32_t GetAltitude() const { return Altitude.value_or(ProcedureAltitude.value_or(0)); }
-    // The altitude that the autopilot aims at over the fix.
+    // The altitude that the autopilot aims at over the fix, or the one from which it sets out.
     int32_t GetPathAltitude() const {
+        if (SetOut) return SetOut->Altitude;
         return Altitude || !PathAltitude ? GetAltitude() : *PathAltitude;
     }
+    PointLatLon GetSetOutPosition() const { return SetOut ? SetOut->Position : Position; }
     int32_t GetFlightLevel() const;
     AltitudeLimit GetAltitudeLimit() const;
     void SetAltitude(int32_t feet);

@@ -11,9 +11,11 @@ namespace {
 
 using Waypoints = std::span<FlightPlanWaypoint* const>;
 
+// A leg runs from where the aircraft sets out, which for most rows is their fix.
 std::optional<double> LegLength(const FlightPlanWaypoint& from, const FlightPlanWaypoint& to) {
-    if (!from.Position.IsOnGlobe() || !to.Position.IsOnGlobe()) return std::nullopt;
-    return DistanceNm(from.Position, to.Position);
+    const PointLatLon start = from.GetSetOutPosition();
+    if (!start.IsOnGlobe() || !to.Position.IsOnGlobe()) return std::nullopt;
+    return DistanceNm(start, to.Position);
 }
 
 // A procedure leg brings its own course, which stays. A leg without length has no direction of its
@@ -21,8 +23,8 @@ std::optional<double> LegLength(const FlightPlanWaypoint& from, const FlightPlan
 void CompleteCourse(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
                     const MagneticSettings& magnetic) {
     if (to.Course || !to.LegDistance) return;
-    to.Course = from.Position == to.Position ? from.Course
-                                             : MagneticCourse(from.Position, to.Position, magnetic);
+    const PointLatLon start = from.GetSetOutPosition();
+    to.Course = start == to.Position ? from.Course : MagneticCourse(start, to.Position, magnetic);
 }
 
 // A speed holds until the next one. The missed approach is no part of that schedule.

@@ -58,21 +58,22 @@ public:
              Diagnostics& diagnostics)
         : rows_(rows), debugMode_(debugMode), registry_(registry), diagnostics_(diagnostics) {}
 
-    // The GPS flies on from `leftAt` when there is one, else from the position.
+    // The GPS flies on from where the aircraft sets out when that is given, else from the position.
     void AddPoint(Section section, const std::string& name, PointLatLon position, double feet,
-                  std::optional<PointLatLon> leftAt = std::nullopt) {
+                  std::optional<SetOutPoint> setOut = std::nullopt) {
         FlightPlanWaypoint waypoint = MakeWaypoint(section, name, position, registry_);
         waypoint.SetAltitude(ToInt32(feet));
+        waypoint.SetOut = setOut;
         FlightPlanElement row = MakeFixRow(std::move(waypoint));
-        if (row.Path && leftAt) row.Path->Points = {*leftAt};
+        if (row.Path && setOut) row.Path->Points = {setOut->Position};
         Add(std::move(row));
     }
 
     void AddAirport(Section section, const Airport& airport,
-                    std::optional<PointLatLon> leftAt = std::nullopt) {
+                    std::optional<SetOutPoint> setOut = std::nullopt) {
         if (airport.Identifier.empty()) return;
         AddPoint(section, airport.Identifier, airport.Position,
-                 airport.Elevation + kFeetAboveAirport, leftAt);
+                 airport.Elevation + kFeetAboveAirport, setOut);
     }
 
     void AddLegs(Section section, const LegList& legs, const Airport& airport) {
@@ -128,6 +129,16 @@ const WaypointType* ApproachStart(const PlanSources& sources, size_t missed) {
     return missed > 0 ? sources.FinalApproachLegs[0].get() : nullptr;
 }
 
+// Where the SID's first leg begins, on the ground: a climb starts from no lower than the field's
+// elevation, as the SID's legs were laid out.
+std::optional<SetOutPoint> SidSetOut(const LegList& sid, const Airport& airport) {
+    const std::optional<SectionStart> start =
+        sid.empty() ? std::nullopt : sid.front()->GetSectionStart();
+    if (!start || !start->Position) return std::nullopt;
+    return SetOutPoint{*start->Position,
+                       std::max(ToInt32(start->Altitude), ClampAltitude(airport.Elevation))};
+}
+
 // An approach ends at the runway, so the airport itself is normally left out.
 bool FliesToAirport(const PlanSources& sources, const PropertyRegistry& registry) {
     return (sources.ApproachTransitionLegs.empty() && sources.FinalApproachLegs.empty()) ||
@@ -151,9 +162,8 @@ std::vector<FlightPlanElement> MakePlanRows(const PlanSources& sources, bool deb
     }
     // The row stands for the airport, but the aircraft leaves it where the SID begins, which is the
     // threshold of the runway that the SID was chosen for.
-    const LegList& sid = sources.SidLegs;
     maker.AddAirport(Section::Departure, sources.Departure,
-                     sid.empty() ? std::nullopt : sid.front()->GetSectionStart());
+                     SidSetOut(sources.SidLegs, sources.Departure));
     maker.AddLegs(Section::Sid, sources.SidLegs, sources.Departure);
     maker.AddRoute(sources);
     maker.AddLegs(Section::Star, sources.StarLegs, destination, 0,

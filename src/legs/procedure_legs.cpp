@@ -61,7 +61,7 @@ LegList ComputeProcedureLegs(const std::vector<LegRecord>& records, const Airpor
     }
 
     LegNeighbours neighbours{.Start = IfReal(start.Position)};
-    if (!legs.empty()) legs.front()->SetSectionStart(neighbours.Start);
+    if (!legs.empty()) legs.front()->SetSectionStart({neighbours.Start, start.Altitude});
     neighbours.LastKnown = neighbours.Start.value_or(airport.Position);
     neighbours.LastAltitude = start.Altitude;
     for (size_t i = 0; i < legs.size(); ++i) {

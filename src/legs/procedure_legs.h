@@ -11,12 +11,6 @@ class Diagnostics;
 class PropertyRegistry;
 class SqliteDatabase;
 
-// Where the aircraft is when it begins a section.
-struct SectionStart {
-    std::optional<PointLatLon> Position;  // 0, 0 counts as unknown too
-    double Altitude = 0;                  // feet
-};
-
 // One leg for each record of SelectLegs. What cannot be computed is reported, and leaves its leg
 // with a simpler path or without a point.
 LegList ComputeProcedureLegs(const std::vector<LegRecord>& records, const Airport& airport,

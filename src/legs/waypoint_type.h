@@ -13,6 +13,12 @@ class LegContext;
 class LegFigure;
 struct LegNeighbours;
 
+// Where the aircraft is when it begins a section.
+struct SectionStart {
+    std::optional<PointLatLon> Position;  // 0, 0 counts as unknown too
+    double Altitude = 0;                  // feet
+};
+
 // A stored leg, and where it takes the aircraft. Despite the name, which is that of its table, a
 // WaypointType is a whole leg and not a kind of waypoint.
 class WaypointType : public LegRecord {
@@ -35,9 +41,9 @@ public:
     // it as it is, but the plan's row takes the course that leads there.
     bool IsCourseOpen() const { return courseOpen_; }
 
-    // Where the aircraft begins the section, for its first leg; none for the others.
-    const std::optional<PointLatLon>& GetSectionStart() const { return sectionStart_; }
-    void SetSectionStart(std::optional<PointLatLon> start) { sectionStart_ = start; }
+    // Where and how high the aircraft begins the section, for its first leg; none for the others.
+    const std::optional<SectionStart>& GetSectionStart() const { return sectionStart_; }
+    void SetSectionStart(const SectionStart& start) { sectionStart_ = start; }
 
     // The second pass: works out what depends on the legs around this one. The first pass, which
     // needs the leg alone, is the constructor.
@@ -70,7 +76,7 @@ private:
     std::optional<double> course_;
     std::optional<double> exitCourse_;
     bool courseOpen_ = false;
-    std::optional<PointLatLon> sectionStart_;
+    std::optional<SectionStart> sectionStart_;
 };
 
 // The legs of a section in flight order; none is null. An applied list shares its legs with the

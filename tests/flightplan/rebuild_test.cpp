@@ -88,8 +88,9 @@ TEST_F(Rebuild, KeepsTheEndOfAPieceThatTheNextDoesNotStartFrom) {
 
 TEST_F(Rebuild, SlopesAltitudesOutsideTheAirwaysAndCarriesSpeedsForward) {
     PlanGateToGate();
+    // The SID climbs from the field's elevation, 400 ft, and A lies halfway to B.
     EXPECT_THAT(Column("FlightPlanAltitude"),
-                ElementsAre(500, 3500, 6500, 0, 0, 9000, 7500, 6000, 3000, 950, 4000, 4000));
+                ElementsAre(500, 3450, 6500, 0, 0, 9000, 7500, 6000, 3000, 950, 4000, 4000));
     EXPECT_THAT(Column("FlightPlanAltitudeConstraint"),
                 ElementsAre(0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0));
     EXPECT_THAT(Column("FlightPlanSpeed"),
@@ -248,6 +249,6 @@ TEST_F(Rebuild, WritesTheRouteLogWhileItIsSwitchedOn) {
               "NAME\tLATITUDE\tLONGITUDE\tALTITUDE\tSPEED\tDISTANCE\tTOTAL DISTANCE\tCOURSE\t"
               "LineStringColor\r\n"
               "1-XDEP-0\t40\t10\t500\t0\t-1e+07\t60.1074\t-9999999\tYellow\r\n"
-              "2-A-0\t40.5\t10\t3500\t230\t30.0537\t30.0537\t360\tYellow\r\n"
+              "2-A-0\t40.5\t10\t3450\t230\t30.0537\t30.0537\t360\tYellow\r\n"
               "3-B-0\t41\t10\t6500\t230\t30.0537\t30.0537\t360\tYellow\r\n");
 }

@@ -118,6 +118,44 @@ TEST_F(SidStartTest, ASidWithoutARunwayStartsAtTheAirport) {
     ExpectGpsPoint(3, {-17.444867, 180});
 }
 
+// The first leg runs from the threshold, where the aircraft stands at the field's elevation; the
+// climb to the row's altitude is spread over that leg. A CA or VA leg is as long as a climb at 500
+// ft a minute and 210 knots, so at 150 knots it needs 500 x 150 / 210 = 357 ft a minute.
+TEST_F(SidStartTest, TheFirstClimbRunsFromTheThreshold) {
+    const struct {
+        const char* Airport;
+        const char* Runway;
+        const char* Sid;
+        Place Threshold;
+        double Elevation;
+        double FirstLegNm;  // great-circle, from the threshold to the first row
+        double FeetPerMinute;
+    } cases[] = {{"NFNA", "28", "DELTA", kDepartures[0].Threshold, 17, 3.5210, 357},
+                 {"KCLT", "36L", "BEAVY5", kDepartures[1].Threshold, 748, 3.5840, 357},
+                 // at or above 2000 ft, 3.0092 NM away
+                 {"KCLT", "18R", "CFAF1", {35.223716, -80.953104}, 748, 3.0092, 1040}};
+    Set("AutoPilotEnabled", 1);
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.SetGroundSpeed(150);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Sid);
+        Host.MoveAircraft(test.Threshold.Latitude, test.Threshold.Longitude, test.Elevation);
+        Choose({test.Airport, test.Runway, test.Sid});
+        Set("FlightPlanIndex", 1);
+        EXPECT_NEAR(Number("FlightPlanGetDistance"), test.FirstLegNm, 1e-3);
+
+        Host.Variable(HostVariable::AutopilotVerticalSpeed) = 0;
+        Host.Events.clear();
+        Host.Frame(18);
+        const auto rate =
+            std::ranges::find(Host.Events, HostEvent::SetVerticalSpeed, &SentEvent::Event);
+        ASSERT_NE(rate, Host.Events.end());
+        EXPECT_NEAR(rate->Value, test.FeetPerMinute, 1);
+    }
+    // The plan's total counts from the threshold too.
+    EXPECT_NEAR(Number("FlightPlanWholeDistance"), 3.0092, 1e-3);
+}
+
 // A preview is computed as the plan would be, and applying it keeps where it starts.
 TEST_F(SidStartTest, APreviewStartsAtTheThresholdToo) {
     const Departure& nausori = kDepartures[0];
