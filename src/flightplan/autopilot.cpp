@@ -37,9 +37,9 @@ void Set(Target target, int32_t value) {
 
 void SetVerticalSpeed(double targetAltitude, double rate, const AutopilotSettings& settings) {
     const double climb = targetAltitude - ToInt32(ReadAircraftAltitude());
-    if (!(std::abs(climb) > rate * kCaptureMinutes)) return;
+    if (rate != 0 && !(std::abs(climb) > rate * kCaptureMinutes)) return;
 
-    // A level leg has no direction, and stays level whatever the limits are.
+    // Without a rate there is no direction: the aircraft stays level whatever the limits are.
     const double sign = rate == 0 ? 0 : std::copysign(1, climb);
     if (rate < settings.MinVerticalSpeed) rate = settings.MinVerticalSpeed;
     if (rate > settings.MaxVerticalSpeed) rate = settings.MaxVerticalSpeed;

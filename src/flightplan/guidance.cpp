@@ -226,6 +226,14 @@ std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
     if (!(distance > 0)) return std::nullopt;
 
     const double milesPerMinute = ReadGroundSpeed() / 60.0;
-    const double feetPerMile = (settings.AltitudeOf(target) - startAltitude) / distance;
-    return std::trunc(std::abs(milesPerMinute * feetPerMile));
+    const int32_t altitude = settings.AltitudeOf(target);
+    if (altitude != startAltitude) {
+        return std::trunc(std::abs(milesPerMinute * (altitude - startAltitude) / distance));
+    }
+    // A level row holds its altitude. An aircraft that is off it, as after a climb that ended
+    // short, makes up the difference by the row's fix.
+    const double offset = altitude - ToInt32(ReadAircraftAltitude());
+    if (offset == 0) return 0;
+    const double toGo = DistanceNm(ReadAircraftPosition(), target.Position);
+    return std::trunc(std::abs(milesPerMinute * offset / toGo));
 }
