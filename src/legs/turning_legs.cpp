@@ -81,7 +81,13 @@ void WTDirectToAFix::TurnTowards(PointLatLon fix, Radial arrival, const LegConte
         return;
     }
     TurnArc turn = TurnArc::Begin(arrival, side, context.Settings().DirectToFixTurnRadius, context);
-    SetCourse(TurnUntilFacing(fix, turn, context));
+    const std::optional<double> facing = TurnUntilFacing(fix, turn, context);
+    if (!facing) {
+        // A fix inside the turn is never ahead, however far the turn goes.
+        SetCourse(MagneticCourse(arrival.Origin, fix, context.Settings().Magnetic));
+        return;
+    }
+    SetCourse(facing);
     if (PrescribedTurn() == Turn::Shortest && turn.Sweep() > kLongestFreeTurn) {
         turn.EndAngle = turn.StartAngle;
     }

@@ -352,6 +352,21 @@ TEST_F(Geometry, DirectToFixTurnsUntilTheFixIsAhead) {
     EXPECT_EQ(Legs[1]->GetCourse(), 30);
 }
 
+// A fix inside the turn is never ahead, however far the turn goes: the leg flies straight at it.
+// The course to fix after it then starts from a leg that has a direction.
+TEST_F(Geometry, DirectToAFixInsideItsTurnGoesStraightThere) {
+    for (const double east : {0.6, -0.6, 1.2}) {
+        Compute({Arriving({0, 0}, 360), Leg(DF, {east, 0.3}),
+                 Leg(CF, {east, 8}, {.MagneticCourse = 360, .Distance = 7.7})});
+        EXPECT_THAT(Reports, IsEmpty()) << east;
+        EXPECT_THAT(Path(1), ElementsAre(IsAt(east, 0.3))) << east;
+        ASSERT_TRUE(Legs[1]->GetCourse()) << east;
+        const double bearing = std::atan2(east, 0.3) / kRadiansPerDegree;
+        EXPECT_NEAR(SignedAngleDifference(*Legs[1]->GetCourse(), bearing), 0, 1) << east;
+        EXPECT_THAT(Path(2).back(), IsAt(east, 8)) << east;
+    }
+}
+
 TEST_F(Geometry, CourseToFixJoinsItsCourseAt45Degrees) {
     for (const double east : {4, -4}) {
         const LegRecord toFix = Leg(CF, {east, 12}, {.MagneticCourse = 360, .Distance = 10});
