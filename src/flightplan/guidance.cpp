@@ -6,6 +6,7 @@
 
 #include "flightplan/aircraft_state.h"
 #include "geo/geodesy.h"
+#include "host/panel_services.h"
 
 namespace {
 
@@ -231,9 +232,12 @@ std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
         return std::trunc(std::abs(milesPerMinute * (altitude - startAltitude) / distance));
     }
     // A level row holds its altitude. An aircraft that is off it, as after a climb that ended
-    // short, makes up the difference by the row's fix.
+    // short, makes up the difference by the row's fix. A rate that the host holds already and that
+    // gets there in time stays, rather than be sent anew at each step.
     const double offset = altitude - ToInt32(ReadAircraftAltitude());
     if (offset == 0) return 0;
     const double toGo = DistanceNm(ReadAircraftPosition(), target.Position);
-    return std::trunc(std::abs(milesPerMinute * offset / toGo));
+    const double needed = std::trunc(std::abs(milesPerMinute * offset / toGo));
+    const double held = ReadHostVariable(HostVariable::AutopilotVerticalSpeed);
+    return held * offset > 0 && std::abs(held) >= needed ? std::abs(held) : needed;
 }

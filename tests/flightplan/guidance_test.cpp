@@ -98,36 +98,44 @@ TEST_F(Guided, SignsTheRateTowardsTheNewTarget) {
 }
 
 // C is level with B. An aircraft that reaches B short of it, or above it, makes up the difference
-// by C, within the limits, and once there it is sent 0.
+// by C, within the limits, and once there it is sent 0. A rate towards it that the host holds
+// already and that is steep enough stays.
 TEST_F(Guided, HoldsALevelRowsAltitude) {
     PlanClimb();
     Enter(2, "/8000");
     Set("AutoPilotAltitudeEnabled", 1);
     Host.Variable(HostVariable::AutopilotAltitude) = 8000;
-    Host.Variable(HostVariable::AutopilotVerticalSpeed) = 300;
     Host.Gps.ActiveLeg = 2;
     const struct {
         double Latitude;
         double Feet;
         double MinVS;
         double MaxVS;
-        int32_t Rate;
+        double Held;
+        Events Sent;
     } cases[] = {
-        {41, 7850, kUnset, -kUnset, 15},     // 150 ft in 30.05 NM at 3.008 NM a minute
-        {41.25, 7900, kUnset, -kUnset, 20},  // 100 ft in the 15.03 NM to go
-        {41, 8150, kUnset, -kUnset, -15},
-        {41, 7850, 500, -kUnset, 500},
-        {41, 7850, 0, 10, 10},
-        {41.25, 8000, 500, -kUnset, 0},
-        {41, 7999.99, kUnset, -kUnset, 0},  // under a foot is no rate at all
+        // 150 ft in 30.05 NM at 3.008 NM a minute
+        {41, 7850, kUnset, -kUnset, 0, {{SetVerticalSpeed, 15}}},
+        {41, 7850, kUnset, -kUnset, -300, {{SetVerticalSpeed, 15}}},
+        {41, 7850, kUnset, -kUnset, 10, {{SetVerticalSpeed, 15}}},
+        {41, 7850, kUnset, -kUnset, 300, {}},
+        {41.25, 7900, kUnset, -kUnset, 0, {{SetVerticalSpeed, 20}}},  // 100 ft in the 15.03 NM to
+                                                                      // go
+        {41, 8150, kUnset, -kUnset, 300, {{SetVerticalSpeed, -15}}},
+        {41, 7850, 500, -kUnset, 0, {{SetVerticalSpeed, 500}}},
+        {41, 7850, 500, -kUnset, 300, {{SetVerticalSpeed, 500}}},
+        {41, 7850, 0, 10, 300, {{SetVerticalSpeed, 10}}},
+        {41.25, 8000, 500, -kUnset, 300, {{SetVerticalSpeed, 0}}},
+        {41, 7999.99, kUnset, -kUnset, -300, {{SetVerticalSpeed, 0}}},  // under a foot is no rate
     };
-    for (const auto& [latitude, feet, minVS, maxVS, rate] : cases) {
-        SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(feet));
+    for (const auto& [latitude, feet, minVS, maxVS, held, sent] : cases) {
+        SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(feet) + " holding " +
+                     std::to_string(held));
         Set("AutoPilotMinVS", minVS);
         Set("AutoPilotMaxVS", maxVS);
         Host.MoveAircraft(latitude, 10, feet);
-        Host.Variable(HostVariable::AutopilotVerticalSpeed) = 300;
-        EXPECT_EQ(Step(), (Events{{SetVerticalSpeed, rate}}));
+        Host.Variable(HostVariable::AutopilotVerticalSpeed) = held;
+        EXPECT_EQ(Step(), sent);
     }
 }
 
