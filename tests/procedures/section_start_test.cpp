@@ -122,25 +122,26 @@ TEST_F(SidStartTest, ASidWithoutARunwayStartsAtTheAirport) {
 // climb to the row's altitude is spread over that leg. A CA or VA leg is as long as a climb at 500
 // ft a minute and 210 knots, so at 150 knots it needs 500 x 150 / 210 = 357 ft a minute.
 TEST_F(SidStartTest, TheFirstClimbRunsFromTheThreshold) {
+    const Departure straightOn{.Airport = "KCLT",  // at or above 2000 ft, 0.77 NM from the airport
+                               .Runway = "18R",
+                               .Sid = "CFAF1",
+                               .Threshold = {35.223716, -80.953104}};
     const struct {
-        const char* Airport;
-        const char* Runway;
-        const char* Sid;
-        Place Threshold;
+        const Departure& From;
         double Elevation;
         double FirstLegNm;  // great-circle, from the threshold to the first row
         double FeetPerMinute;
-    } cases[] = {{"NFNA", "28", "DELTA", kDepartures[0].Threshold, 17, 3.5210, 357},
-                 {"KCLT", "36L", "BEAVY5", kDepartures[1].Threshold, 748, 3.5840, 357},
-                 // at or above 2000 ft, 3.0092 NM away
-                 {"KCLT", "18R", "CFAF1", {35.223716, -80.953104}, 748, 3.0092, 1040}};
+    } cases[] = {{kDepartures[0], 17, 3.5210, 357},
+                 {kDepartures[1], 748, 3.5840, 357},
+                 {straightOn, 748, 3.0092, 1040}};
     Set("AutoPilotEnabled", 1);
     Set("AutoPilotAltitudeEnabled", 1);
     Host.SetGroundSpeed(150);
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.Sid);
-        Host.MoveAircraft(test.Threshold.Latitude, test.Threshold.Longitude, test.Elevation);
-        Choose({test.Airport, test.Runway, test.Sid});
+        SCOPED_TRACE(test.From.Sid);
+        const Place threshold = test.From.Threshold;
+        Host.MoveAircraft(threshold.Latitude, threshold.Longitude, test.Elevation);
+        Choose(test.From);
         Set("FlightPlanIndex", 1);
         EXPECT_NEAR(Number("FlightPlanGetDistance"), test.FirstLegNm, 1e-3);
 
