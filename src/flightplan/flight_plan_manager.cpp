@@ -65,6 +65,10 @@ void FlightPlanManager::DeleteTitles() {
     FinishChange();
 }
 
+void FlightPlanManager::UpdateAltitudes() {
+    CompleteAltitudes(plan_);
+}
+
 void FlightPlanManager::SeekNearest() {
     // Without a plan of ours, the host GPS keeps whatever the pilot has loaded into it.
     if (plan_.Rows.empty()) return;

@@ -44,6 +44,8 @@ public:
     void InsertWaypoint(FlightPlanElement row, int32_t index);
     bool DeleteWaypoint(int32_t index);  // false when there is no such row
     void DeleteTitles();
+    // After an altitude was typed into a row: the rows that take theirs from it follow.
+    void UpdateAltitudes();
 
     // Sends the plan to the host GPS again, which makes the leg nearest to the aircraft active.
     void SeekNearest();

@@ -76,6 +76,7 @@ AltitudeLimit FlightPlanWaypoint::GetAltitudeLimit() const {
 void FlightPlanWaypoint::SetAltitude(int32_t feet) {
     const float step = std::pow(10.0F, static_cast<float>(AltitudeRoundPow));
     Altitude = ToInt32(std::round(static_cast<float>(ClampAltitude(feet)) / step) * step);
+    AltitudeFromNeighbours = false;
     IsFlightLevel = false;
 }
 

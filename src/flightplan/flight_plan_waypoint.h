@@ -50,6 +50,8 @@ struct FlightPlanWaypoint {
 
     // An entered value, whether typed or derived from other rows, holds over the procedure's.
     std::optional<int32_t> Altitude;
+    // The row has no altitude of its own, and takes one from the rows around it after each change.
+    bool AltitudeFromNeighbours = false;
     std::optional<int32_t> ProcedureAltitude;
     AltitudeLimit AltitudeConstraint = AltitudeLimit::None;
     std::optional<AltitudeWindow> ProcedureWindow;  // the published one, holding ProcedureAltitude
@@ -86,7 +88,7 @@ struct FlightPlanWaypoint {
     PointLatLon GetSetOutPosition() const { return SetOut ? SetOut->Position : Position; }
     int32_t GetFlightLevel() const;
     AltitudeLimit GetAltitudeLimit() const;
-    void SetAltitude(int32_t feet);
+    void SetAltitude(int32_t feet);  // one of the row's own
 
     bool HasSpeed() const { return Speed || ProcedureSpeed; }
     int32_t GetSpeed() const { return Speed.value_or(ProcedureSpeed.value_or(0)); }

@@ -40,6 +40,13 @@ void CarrySpeedsForward(Waypoints waypoints) {
     }
 }
 
+// Only a row without an altitude of its own takes one from the rows around it.
+void TakeAltitude(FlightPlanWaypoint& waypoint, int32_t feet) {
+    if (!waypoint.AltitudeFromNeighbours) return;
+    waypoint.SetAltitude(feet);
+    waypoint.AltitudeFromNeighbours = true;
+}
+
 // Spreads the change from the first altitude to the last over the legs, by their length.
 void InterpolateRun(Waypoints run) {
     float length = 0;
@@ -52,7 +59,7 @@ void InterpolateRun(Waypoints run) {
     const double change = run.back()->GetPathAltitude() - altitude;
     for (FlightPlanWaypoint* waypoint : run.subspan(1, run.size() - 2)) {
         altitude += std::round(change * waypoint->LegDistance.value_or(0) / length);
-        waypoint->SetAltitude(ToInt32(altitude));
+        TakeAltitude(*waypoint, ToInt32(altitude));
     }
 }
 
@@ -83,15 +90,19 @@ std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
 }
 
 // Rows between two altitudes lie on a slope, and rows after the last stay level. The airways are
-// flown at the cruise altitude, so no slope reaches into or across them.
+// flown at the cruise altitude, so no slope reaches into or across them. A row inserted since the
+// last rebuild takes no altitude from the others.
 void InterpolateAltitudes(Waypoints waypoints) {
+    // Worked out anew each time, as the rows around may have changed since.
+    for (FlightPlanWaypoint* waypoint : waypoints) {
+        if (waypoint->AltitudeFromNeighbours) waypoint->Altitude.reset();
+    }
     std::optional<size_t> anchor;
     for (size_t index = 0; index < waypoints.size(); ++index) {
         FlightPlanWaypoint& waypoint = *waypoints[index];
         if (waypoint.CreatedBy == Section::Route) {
             anchor.reset();
         } else if (waypoint.HasAltitude()) {
-            // Worked out anew each time, as the row before may have changed since.
             waypoint.PathAltitude.reset();
             if (anchor) {
                 waypoint.PathAltitude = PathAltitudeAfter(*waypoints[*anchor], waypoint);
@@ -99,7 +110,7 @@ void InterpolateAltitudes(Waypoints waypoints) {
             }
             anchor = index;
         } else if (anchor) {
-            waypoint.SetAltitude(waypoints[*anchor]->GetPathAltitude());
+            TakeAltitude(waypoint, waypoints[*anchor]->GetPathAltitude());
         }
     }
 }
@@ -127,6 +138,10 @@ bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
 void CompleteFigures(Waypoints waypoints) {
     for (size_t index = 1; index < waypoints.size(); ++index) {
         waypoints[index]->LegDistance = LegLength(*waypoints[index - 1], *waypoints[index]);
+    }
+    // Such a row takes its altitude from the others now and after each change of theirs.
+    for (FlightPlanWaypoint* waypoint : waypoints) {
+        waypoint->AltitudeFromNeighbours = !waypoint->HasAltitude();
     }
     CarrySpeedsForward(waypoints);
     InterpolateAltitudes(waypoints);
@@ -158,4 +173,8 @@ void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic) {
         CompleteCourse(*waypoints[index - 1], *waypoints[index], magnetic);
     }
     std::erase_if(plan.Rows, [](const FlightPlanElement& row) { return row.IsRepeat; });
+}
+
+void CompleteAltitudes(FlightPlan& plan) {
+    InterpolateAltitudes(plan.Waypoints());
 }

@@ -14,3 +14,6 @@ void MarkRepeatedRows(std::vector<FlightPlanElement>& rows);
 
 // Fills in what the rows of a new plan leave unset, then drops the marked ones.
 void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic);
+
+// Works out anew the altitudes that rows take from the others, after an altitude has changed.
+void CompleteAltitudes(FlightPlan& plan);

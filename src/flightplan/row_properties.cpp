@@ -99,9 +99,15 @@ void RegisterWaypointSetters(PropertyHandlers& handlers, RowCursor cursor) {
             if (Row* row = cursor.Waypoint()) edit(*row, value);
         });
     };
-    onSet(prop::FlightPlanSetSpeedAndAltitude,
-          [](Row& row, const std::string& text) { row.ParseSpeedAltitude(text); });
-    onSet(prop::FlightPlanAltitude, [](Row& row, double feet) { row.SetAltitude(ToInt32(feet)); });
+    FlightPlanManager& manager = cursor.Manager;
+    onSet(prop::FlightPlanSetSpeedAndAltitude, [&manager](Row& row, const std::string& text) {
+        row.ParseSpeedAltitude(text);
+        manager.UpdateAltitudes();
+    });
+    onSet(prop::FlightPlanAltitude, [&manager](Row& row, double feet) {
+        row.SetAltitude(ToInt32(feet));
+        manager.UpdateAltitudes();
+    });
     onSet(prop::FlightPlanSpeed, [](Row& row, double knots) { row.SetSpeed(ToInt32(knots)); });
     onSet(prop::FlightPlanSpeedDecimalPow,
           [](Row& row, double power) { row.SpeedDecimalPow = ToInt32(power); });

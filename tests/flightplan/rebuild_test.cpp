@@ -97,6 +97,23 @@ TEST_F(Rebuild, SlopesAltitudesOutsideTheAirwaysAndCarriesSpeedsForward) {
                 ElementsAre(0, 230, 230, 230, 230, 230, 230, 230, 180, 180, 0, 0));
 }
 
+// F and G take theirs from E and H, however E's changes.
+TEST_F(Rebuild, SlopesAltitudesAgainAfterOneIsTypedWithoutARebuild) {
+    PlanGateToGate();
+    const auto slope = [this] {
+        return std::vector{At(6, "FlightPlanAltitude"), At(7, "FlightPlanAltitude")};
+    };
+    Set("FlightPlanIndex", 5);
+    Set("FlightPlanAltitude", 6000);
+    EXPECT_THAT(slope(), ElementsAre(5250, 4500));
+    Enter(5, "/FL120");
+    EXPECT_THAT(slope(), ElementsAre(9750, 7500));
+    Enter(5, "");
+    EXPECT_THAT(slope(), ElementsAre(7500, 6000));
+    Enter(6, "/8000");
+    EXPECT_THAT(slope(), ElementsAre(8000, 6333));
+}
+
 TEST_F(Rebuild, StartsAtTheAircraftPointUntilTheNextChange) {
     AddAirway("B", "C");
     Set("FlightPlanUpdateCallback", 0);
