@@ -63,19 +63,31 @@ void InterpolateRun(Waypoints run) {
     }
 }
 
-bool IsArrival(Section section) {
-    return section == Section::Star || section == Section::ApproachTransition ||
-           section == Section::FinalApproach;
+// Which way the aircraft goes through the windows of a section's fixes.
+enum class VerticalWay { None, Climbs, Descends };
+
+VerticalWay WayOf(Section section) {
+    switch (section) {
+        case Section::Departure:
+        case Section::Sid:
+        case Section::MissedApproach: return VerticalWay::Climbs;
+        case Section::Star:
+        case Section::ApproachTransition:
+        case Section::FinalApproach: return VerticalWay::Descends;
+        default: return VerticalWay::None;
+    }
 }
 
-bool IsDeparture(Section section) {
-    return section == Section::Departure || section == Section::Sid;
+// An arrival that follows a climb directly has never been at its cruise altitude, and is still
+// climbing to its own.
+VerticalWay WayBetween(const FlightPlanWaypoint& before, const FlightPlanWaypoint& waypoint) {
+    const VerticalWay way = WayOf(before.CreatedBy);
+    return way == VerticalWay::Climbs ? way : WayOf(waypoint.CreatedBy);
 }
 
-// An arrival descends and a SID climbs. Where a procedure's window holds the altitude before, the
-// path stays there, rather than climb to the top of the window in an arrival or go down to its
-// bottom in a SID. The altitude shown stays the published one. An arrival that follows a departure
-// directly has never been at its cruise altitude, and climbs to its own.
+// Where a procedure's window holds the altitude before, the path stays there rather than go
+// against the way of its section: up to the top of the window in a descent, or down to its bottom
+// in a climb. The altitude shown stays the published one.
 std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
                                          const FlightPlanWaypoint& waypoint) {
     const int32_t last = before.GetPathAltitude();
@@ -83,10 +95,12 @@ std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
         return std::nullopt;
     }
     const int32_t published = waypoint.GetAltitude();
-    const bool stays = IsArrival(waypoint.CreatedBy)
-                           ? last < published && !IsDeparture(before.CreatedBy)
-                           : waypoint.CreatedBy == Section::Sid && last > published;
-    return stays ? std::optional(last) : std::nullopt;
+    switch (WayBetween(before, waypoint)) {
+        case VerticalWay::Climbs: return last > published ? std::optional(last) : std::nullopt;
+        case VerticalWay::Descends: return last < published ? std::optional(last) : std::nullopt;
+        case VerticalWay::None: break;
+    }
+    return std::nullopt;
 }
 
 // Rows between two altitudes lie on a slope, and rows after the last stay level. The airways are
