@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "geo/geodesy.h"
 #include "platform/numbers.h"
@@ -10,6 +12,9 @@
 namespace {
 
 using Waypoints = std::span<FlightPlanWaypoint* const>;
+
+// 3°: the steepest descent that an arrival is given where its windows leave the choice.
+constexpr double kDescentFeetPerNm = 318;
 
 // A leg runs from where the aircraft sets out, which for most rows is their fix.
 std::optional<double> LegLength(const FlightPlanWaypoint& from, const FlightPlanWaypoint& to) {
@@ -87,20 +92,54 @@ VerticalWay WayBetween(const FlightPlanWaypoint& before, const FlightPlanWaypoin
 
 // Where a procedure's window holds the altitude before, the path stays there rather than go
 // against the way of its section: up to the top of the window in a descent, or down to its bottom
-// in a climb. The altitude shown stays the published one.
+// in a climb. A descent from above the bottom crosses the fix where it aims, unless that lies
+// higher than the altitude before. The altitude shown stays the published one.
 std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
-                                         const FlightPlanWaypoint& waypoint) {
+                                         const FlightPlanWaypoint& waypoint, int32_t aim) {
+    if (waypoint.Altitude || !waypoint.ProcedureWindow) return std::nullopt;
+    const AltitudeWindow& window = *waypoint.ProcedureWindow;
     const int32_t last = before.GetPathAltitude();
-    if (waypoint.Altitude || !waypoint.ProcedureWindow || !waypoint.ProcedureWindow->Holds(last)) {
-        return std::nullopt;
-    }
-    const int32_t published = waypoint.GetAltitude();
     switch (WayBetween(before, waypoint)) {
-        case VerticalWay::Climbs: return last > published ? std::optional(last) : std::nullopt;
-        case VerticalWay::Descends: return last < published ? std::optional(last) : std::nullopt;
+        case VerticalWay::Climbs:
+            return window.Holds(last) && last > waypoint.GetAltitude() ? std::optional(last)
+                                                                       : std::nullopt;
+        case VerticalWay::Descends:
+            return last < window.Lowest ? std::nullopt : std::optional(std::min(aim, last));
         case VerticalWay::None: break;
     }
     return std::nullopt;
+}
+
+// Where each fix of a descent is crossed at best: as high as its window allows while the descent
+// from there to the next constraint is no steeper than 3°, so that the aircraft does not fly level
+// and then dive. Each depends on the one after it, so this goes from the last constraint
+// backwards; a climb or an airway ends the descent before it. Any other row aims at its altitude.
+std::vector<int32_t> DescentAims(Waypoints waypoints) {
+    std::vector<int32_t> aims(waypoints.size());
+    std::optional<int32_t> next;  // where the next constraint is crossed
+    double miles = 0;             // and how far ahead it lies
+    for (size_t index = waypoints.size(); index-- > 0;) {
+        const FlightPlanWaypoint& waypoint = *waypoints[index];
+        if (waypoint.CreatedBy == Section::Route ||
+            WayOf(waypoint.CreatedBy) == VerticalWay::Climbs) {
+            next.reset();
+            continue;
+        }
+        if (waypoint.HasAltitude()) {
+            aims[index] = waypoint.GetAltitude();
+            const bool chooses = !waypoint.Altitude && waypoint.ProcedureWindow &&
+                                 WayOf(waypoint.CreatedBy) == VerticalWay::Descends;
+            if (next && chooses) {
+                const AltitudeWindow& window = *waypoint.ProcedureWindow;
+                const double highest = std::floor(*next + kDescentFeetPerNm * miles);
+                aims[index] = ToInt32(std::clamp<double>(highest, window.Lowest, window.Highest));
+            }
+            next = aims[index];
+            miles = 0;
+        }
+        miles += waypoint.LegDistance.value_or(0);
+    }
+    return aims;
 }
 
 // Rows between two altitudes lie on a slope, and rows after the last stay level. The airways are
@@ -111,6 +150,7 @@ void InterpolateAltitudes(Waypoints waypoints) {
     for (FlightPlanWaypoint* waypoint : waypoints) {
         if (waypoint->AltitudeFromNeighbours) waypoint->Altitude.reset();
     }
+    const std::vector<int32_t> aims = DescentAims(waypoints);
     std::optional<size_t> anchor;
     for (size_t index = 0; index < waypoints.size(); ++index) {
         FlightPlanWaypoint& waypoint = *waypoints[index];
@@ -119,7 +159,8 @@ void InterpolateAltitudes(Waypoints waypoints) {
         } else if (waypoint.HasAltitude()) {
             waypoint.PathAltitude.reset();
             if (anchor) {
-                waypoint.PathAltitude = PathAltitudeAfter(*waypoints[*anchor], waypoint);
+                waypoint.PathAltitude =
+                    PathAltitudeAfter(*waypoints[*anchor], waypoint, aims[index]);
                 InterpolateRun(waypoints.subspan(*anchor, index - *anchor + 1));
             }
             anchor = index;
