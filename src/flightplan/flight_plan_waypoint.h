@@ -55,8 +55,8 @@ struct FlightPlanWaypoint {
     std::optional<int32_t> ProcedureAltitude;
     AltitudeLimit AltitudeConstraint = AltitudeLimit::None;
     std::optional<AltitudeWindow> ProcedureWindow;  // the published one, holding ProcedureAltitude
-    // Where the vertical path crosses the fix instead of the procedure's altitude: the altitude of
-    // the row before, which the window holds.
+    // Where the vertical path crosses the fix instead of the procedure's altitude, within the
+    // window: the altitude of the row before, or the top of a descent that is no steeper than 3°.
     std::optional<int32_t> PathAltitude;
     int32_t AltitudeRoundPow = 0;  // an entered altitude is a multiple of this power of ten
     // The departure airport's row is left where the SID begins, on the ground there. The next leg
