@@ -116,13 +116,13 @@ std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
 // backwards; a climb or an airway ends the descent before it. Any other row aims at its altitude.
 std::vector<int32_t> DescentAims(Waypoints waypoints) {
     std::vector<int32_t> aims(waypoints.size());
-    std::optional<int32_t> next;  // where the next constraint is crossed
-    double miles = 0;             // and how far ahead it lies
+    const int32_t* next = nullptr;  // where the next constraint is crossed
+    double miles = 0;               // and how far ahead it lies
     for (size_t index = waypoints.size(); index-- > 0;) {
         const FlightPlanWaypoint& waypoint = *waypoints[index];
         if (waypoint.CreatedBy == Section::Route ||
             WayOf(waypoint.CreatedBy) == VerticalWay::Climbs) {
-            next.reset();
+            next = nullptr;
             continue;
         }
         if (waypoint.HasAltitude()) {
@@ -134,7 +134,7 @@ std::vector<int32_t> DescentAims(Waypoints waypoints) {
                 const double highest = std::floor(*next + kDescentFeetPerNm * miles);
                 aims[index] = ToInt32(std::clamp<double>(highest, window.Lowest, window.Highest));
             }
-            next = aims[index];
+            next = &aims[index];
             miles = 0;
         }
         miles += waypoint.LegDistance.value_or(0);
