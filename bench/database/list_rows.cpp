@@ -39,9 +39,13 @@ std::string RunwaysOf(const ProcedureJoin& join) {
     return " FROM Runway WHERE AirportId = " + join.AirportId;
 }
 
-// The parts that name a runway of the airport. A STAR with none leads to every runway.
-std::string NamingARunway(const ProcedureJoin& stars) {
-    return stars.From + " AND TransitionRunwayID IN (SELECT idCode" + RunwaysOf(stars) + ")";
+// The parts that name a runway of the airport. A SID or STAR with none leads to every runway.
+std::string NamingARunway(const ProcedureJoin& join) {
+    return join.From + " AND TransitionRunwayID IN (SELECT idCode" + RunwaysOf(join) + ")";
+}
+
+std::string LeadsToEveryRunway(const ProcedureJoin& join) {
+    return join.NameColumn + " NOT IN (SELECT " + join.NameColumn + NamingARunway(join) + ")";
 }
 
 Statement Transitions(const ProcedureJoin& join, const std::string& name) {
@@ -130,15 +134,17 @@ void ListRows::AddSids() {
     AddWrite("SIDs", "SidNamesByAirportEnterChar", "1", kSidNames, sids.Names());
     AddWrite("runways with SIDs", "SidRunwayEnterChar", "1", kSidRunways,
              {"SELECT *" + RunwaysOf(sids) +
-                  " AND idCode IN (SELECT DISTINCT TransitionRunwayID FROM Sid WHERE SidId IN "
+                  " AND (idCode IN (SELECT DISTINCT TransitionRunwayID FROM Sid WHERE SidId IN "
                   "(SELECT ProcedureId FROM Procedure WHERE ProcedureType = 0 AND AirportId = " +
-                  sids.AirportId + "))",
+                  sids.AirportId + ")) OR EXISTS (SELECT 1" + sids.From + " AND " +
+                  LeadsToEveryRunway(sids) + "))",
               {},
               kDesignatorColumn});
 
     gauge_.Set("FlightPlanSetSidRunwayFromSidRunwayIndex", 0);
     AddWrite("SIDs of a runway", "SidNamesByAirportEnterChar", "1", kSidNames,
-             NamesForRunway(sids, gauge_.Text("SidRunwayCurrentTemporalName")));
+             NamesForRunway(sids, gauge_.Text("SidRunwayCurrentTemporalName"),
+                            " OR " + LeadsToEveryRunway(sids)));
 
     gauge_.Set("SidSelectedCurrentName", sid);
     const std::string parts = "SELECT TransitionRunwayID" + sids.From + " AND SidIdCode = ?1";
@@ -167,9 +173,7 @@ void ListRows::AddStars() {
     AddQuery(
         "STARs of a runway",
         [&] { return FindProcedureNames(queries_, ProcedureType::Star, airport, runway); },
-        std::identity(),
-        NamesForRunway(stars, runway,
-                       " OR StarIdCode NOT IN (SELECT StarIdCode" + NamingARunway(stars) + ")"));
+        std::identity(), NamesForRunway(stars, runway, " OR " + LeadsToEveryRunway(stars)));
     AddQuery(
         "transitions of a STAR",
         [&] { return FindTransitions(queries_, ProcedureType::Star, airport, star); },

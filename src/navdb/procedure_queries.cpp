@@ -76,10 +76,11 @@ bool IsRunwayPart(const ProcedurePart& part, std::span<const RunwayRecord> runwa
            runways.end();
 }
 
-// A STAR none of whose parts is named after a runway of its airport has only enroute transitions
-// and a common route, and leads to every runway. These are the names of such STARs among the parts.
-std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const ProcedurePart> parts,
-                                                        std::span<const RunwayRecord> runways) {
+// A SID or STAR none of whose parts is named after a runway of its airport has only enroute
+// transitions and a common route, and leads to every runway. These are the names of such SIDs or
+// STARs among the parts.
+std::unordered_set<std::string_view> ToEveryRunway(std::span<const ProcedurePart> parts,
+                                                   std::span<const RunwayRecord> runways) {
     std::unordered_set<std::string_view> names;
     for (const ProcedurePart& part : parts) {
         names.insert(part.IdCode);
@@ -90,16 +91,17 @@ std::unordered_set<std::string_view> StarsToEveryRunway(std::span<const Procedur
     return names;
 }
 
-// The parts are those of one STAR.
-bool NamesNoRunway(std::span<const ProcedurePart> star, std::span<const RunwayRecord> runways) {
-    return !star.empty() && std::ranges::none_of(star, [&](const ProcedurePart& part) {
+// The parts are those of one SID or STAR.
+bool NamesNoRunway(std::span<const ProcedurePart> procedure,
+                   std::span<const RunwayRecord> runways) {
+    return !procedure.empty() && std::ranges::none_of(procedure, [&](const ProcedurePart& part) {
         return IsRunwayPart(part, runways);
     });
 }
 
-std::vector<RunwayRecord> FindRunwaysServedBy(SqliteDatabase& database, int32_t airportId,
-                                              std::span<const ProcedurePart> parts) {
-    std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
+// Those of the runways that a part is named after.
+std::vector<RunwayRecord> NamedBy(std::span<const ProcedurePart> parts,
+                                  std::vector<RunwayRecord> runways) {
     std::erase_if(runways,
                   [&](const RunwayRecord& runway) { return !HasPartFor(parts, runway.IdCode); });
     return runways;
@@ -127,11 +129,10 @@ std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureT
                                             int32_t airportId, std::string_view runway) {
     const std::vector<ProcedurePart> parts = FindParts(database, type, airportId, std::nullopt);
     const bool filtered = !runway.empty() && HasPartFor(parts, runway);
-    // A STAR that names no runway is listed for each.
+    // One that names no runway is listed for each.
     const std::unordered_set<std::string_view> everyRunway =
-        filtered && type == ProcedureType::Star
-            ? StarsToEveryRunway(parts, FindAllRunways(database, airportId))
-            : std::unordered_set<std::string_view>();
+        filtered ? ToEveryRunway(parts, FindAllRunways(database, airportId))
+                 : std::unordered_set<std::string_view>();
     std::vector<std::string> names;
     std::unordered_set<std::string_view> listed;
     for (const ProcedurePart& part : parts) {
@@ -174,15 +175,19 @@ std::vector<ProcedurePart> FindStarRunwayParts(SqliteDatabase& database, int32_t
 }
 
 std::vector<RunwayRecord> FindRunwaysWithSids(SqliteDatabase& database, int32_t airportId) {
-    return FindRunwaysServedBy(database, airportId,
-                               FindParts(database, ProcedureType::Sid, airportId, std::nullopt));
+    const std::vector<ProcedurePart> parts =
+        FindParts(database, ProcedureType::Sid, airportId, std::nullopt);
+    std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
+    return ToEveryRunway(parts, runways).empty() ? NamedBy(parts, std::move(runways)) : runways;
 }
 
 std::vector<RunwayRecord> FindRunwaysOfSid(SqliteDatabase& database, int32_t airportId,
                                            std::string_view sid) {
-    const std::vector<RunwayRecord> served = FindRunwaysServedBy(
-        database, airportId, FindParts(database, ProcedureType::Sid, airportId, sid));
-    return served.empty() ? FindAllRunways(database, airportId) : served;
+    std::vector<RunwayRecord> runways = FindAllRunways(database, airportId);
+    std::vector<RunwayRecord> served =
+        NamedBy(FindParts(database, ProcedureType::Sid, airportId, sid), runways);
+    // One that names no runway leads to each, and so does a name that no SID has.
+    return served.empty() ? runways : served;
 }
 
 std::vector<ApproachSelection> FindApproaches(SqliteDatabase& database, int32_t airportId,

@@ -44,7 +44,7 @@ struct ApproachSelection {
     int32_t MapFixIndex = 0;
 };
 
-// The SIDs or the STARs (`type`) that have a part for the runway, and the STARs that lead to every
+// The SIDs or the STARs (`type`) that have a part for the runway, and those that lead to every
 // runway (see StarLeadsToRunway). All of them when none has a part for it, or when `runway` is
 // empty.
 std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureType type,
@@ -63,7 +63,7 @@ ProcedurePart FindRunwayPart(SqliteDatabase& database, ProcedureType type, int32
 std::vector<ProcedurePart> FindStarRunwayParts(SqliteDatabase& database, int32_t airportId,
                                                std::string_view star);
 
-// The runways that any SID has a part for.
+// The runways that any SID has a part for; all of them when one names none.
 std::vector<RunwayRecord> FindRunwaysWithSids(SqliteDatabase& database, int32_t airportId);
 
 // The runways that this SID has a part for; all of them when it names none.
@@ -80,7 +80,8 @@ std::vector<ApproachSelection> FindApproachesAfterStar(SqliteDatabase& database,
 
 // Whether the STAR has a part for the runway, or names no runway of its airport at all, being only
 // enroute transitions and a common route, and so leads to each of them. The STAR names and the
-// approaches narrow each other by this, and an approach keeps the STAR by it.
+// approaches narrow each other by this, and an approach keeps the STAR by it. A SID leads to a
+// runway by the same rule, by which the SID names and the runways narrow each other.
 bool StarLeadsToRunway(SqliteDatabase& database, int32_t airportId, std::string_view star,
                        std::string_view runway);
 

@@ -53,11 +53,9 @@ protected:
         const std::string on27 = " AND TransitionRunwayID = '27'";
         const std::string partsOfP = parts + " AND " + table + "IdCode = 'P'";
         const std::string names = "SELECT DISTINCT " + table + "IdCode" + parts;
-        // A STAR that names none of the runways leads to each.
+        // One that names none of the runways leads to each.
         const std::string toEveryRunway =
-            type == ProcedureType::Star
-                ? " OR StarIdCode NOT IN (SELECT StarIdCode" + parts + kOnARunway + ")"
-                : "";
+            " OR " + table + "IdCode NOT IN (SELECT " + table + "IdCode" + parts + kOnARunway + ")";
         EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, ""), std::identity()),
                   Query(names));
         EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, "27"), std::identity()),
@@ -105,7 +103,9 @@ TEST_F(ProcedureQueriesTest, ListsAreThoseOfThePlainStatements) {
         const std::string served = runways + " AND idCode IN (SELECT TransitionRunwayID" + sids;
         const std::string servedByP = Query(served + " AND SidIdCode = 'P')");
         EXPECT_EQ(Lines(FindRunwaysWithSids(Database, airport), &RunwayRecord::IdCode),
-                  Query(served + ")"));
+                  Query(runways + " AND (idCode IN (SELECT TransitionRunwayID" + sids +
+                        ") OR EXISTS (SELECT 1" + sids + " AND SidIdCode NOT IN (SELECT SidIdCode" +
+                        sids + kOnARunway + ")))"));
         EXPECT_EQ(Lines(FindRunwaysOfSid(Database, airport, "P"), &RunwayRecord::IdCode),
                   servedByP.empty() ? Query(runways) : servedByP);
 

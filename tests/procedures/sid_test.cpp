@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/procedures/selection_test.h"
 
 namespace {
@@ -121,3 +123,94 @@ TEST_F(SidTest, AManualChoiceWaitsToBeAppliedAndThenOutlivesItsPreview) {
 }
 
 }  // namespace
+
+// At XALM the SID PELAN1 names no runway: a common route and two enroute transitions, which either
+// runway leads to. TORVO2 has a part for runway 30, a common route and a transition.
+class EveryRunwaySidTest : public SelectionTest {
+protected:
+    EveryRunwaySidTest() {
+        LoadWithProcedures(
+            "SID,PELAN1,ALL,5\n"
+            "DF,PELAN,45.1,-20.7,0, ,0.0,0.0,2,5000,0,0,0,0,0,0\n"
+            "SID,PELAN1,KIRBA,6\n"
+            "IF,PELAN,45.1,-20.7, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,KIRBA,45.3,-21.0,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "SID,PELAN1,MOSEL,6\n"
+            "IF,PELAN,45.1,-20.7, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,MOSEL,45.3,-20.1,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "SID,TORVO2,30,4\n"
+            "DF,SAREN,44.7,-20.5,0, ,0.0,0.0,2,3000,0,0,0,0,0,0\n"
+            "SID,TORVO2,ALL,5\n"
+            "IF,SAREN,44.7,-20.5, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,TORVO,44.6,-20.7,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "SID,TORVO2,NEBIS,6\n"
+            "IF,TORVO,44.6,-20.7, ,0,0,0,0,0,0,0,0,0,0\n"
+            "TF,NEBIS,44.5,-21.0,0, ,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    }
+
+    // Starts the departure anew. In manual mode the choice is applied, so that it reaches the plan
+    // as it does in automatic mode.
+    void Begin(bool manual) {
+        Set("SidManualMode", manual);
+        manual_ = manual;
+        Depart("XALM");
+    }
+
+    // The departure as the plan has it: the SID's names, where the GPS begins, and its rows.
+    std::string Departure() {
+        if (manual_) Set("SidApplyChanges", 1);
+        std::ostringstream departure;  // to six digits
+        departure << Applied("Sid") << " from " << Host.Gps.Points.at(0).Latitude << " "
+                  << Host.Gps.Points.at(0).Longitude << ": " << Rows(Section::Sid);
+        return departure.str();
+    }
+
+private:
+    bool manual_ = false;
+};
+
+TEST_F(EveryRunwaySidTest, ItLeadsToEveryRunwayWhicheverIsChosenFirst) {
+    const struct {
+        const char* Runway;
+        const char* Departure;
+    } cases[] = {{"12", "PELAN1/KIRBA/12 from 44.8503 -20.4414: PELAN KIRBA"},
+                 {"30", "PELAN1/KIRBA/30 from 44.8474 -20.4322: PELAN KIRBA"}};
+    for (const bool manual : {false, true}) {
+        for (const auto& [runway, departure] : cases) {
+            SCOPED_TRACE(testing::Message() << "manual " << manual << " runway " << runway);
+            Begin(manual);
+            EXPECT_EQ(Refilled("SidRunway"), "12 30");
+            ChooseSidRunway(runway);
+            EXPECT_EQ(Refilled("SidNamesByAirport"), "PELAN1 TORVO2");
+            Choose("SidNamesByAirport", "PELAN1", "SidSelectedNameFromSidNamesByAirport");
+            ChooseTransition("Sid", "KIRBA");
+            EXPECT_EQ(Departure(), departure) << "the runway first";
+
+            Begin(manual);
+            Set("SidSelectedCurrentName", "PELAN1");
+            EXPECT_EQ(Refilled("SidRunway"), "12 30");
+            ChooseSidRunway(runway);
+            ChooseTransition("Sid", "KIRBA");
+            EXPECT_EQ(Departure(), departure) << "the SID first";
+        }
+    }
+}
+
+// No SID has a part for runway 12, so all are listed for it, as before.
+TEST_F(EveryRunwaySidTest, OneThatNamesARunwayNarrowsAsBefore) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "manual " << manual);
+        Begin(manual);
+        Set("SidSelectedCurrentName", "TORVO2");
+        EXPECT_EQ(Refilled("SidRunway"), "30");
+        ChooseSidRunway("30");
+        ChooseTransition("Sid", "NEBIS");
+        EXPECT_THAT(Departure(), testing::AllOf(testing::StartsWith("TORVO2/NEBIS/30 from"),
+                                                testing::EndsWith(": SAREN TORVO NEBIS")));
+
+        Begin(manual);
+        Set("SidRunwayEnterChar", "x");
+        ChooseSidRunway("12");
+        EXPECT_EQ(Refilled("SidNamesByAirport"), "PELAN1 TORVO2");
+    }
+}
