@@ -112,17 +112,6 @@ private:
     Diagnostics& diagnostics_;
 };
 
-// A STAR may close with a heading or a course from its last fix, to be left by the approach. Where
-// the approach begins at that very fix, such a leg would lead away from it and back; it gives way.
-size_t StarEnd(const LegList& star, const WaypointType* approach) {
-    const size_t count = star.size();
-    if (count < 2 || !approach) return count;
-    const LegCode closing = star.back()->Code;
-    const bool givesWay = (closing == LegCode::VM || closing == LegCode::FM) &&
-                          star[count - 2]->GetLabel() == approach->GetLabel();
-    return givesWay ? count - 1 : count;
-}
-
 // The first leg of the approach transition, else of the final approach.
 const WaypointType* ApproachStart(const PlanSources& sources, size_t missed) {
     if (!sources.ApproachTransitionLegs.empty()) return sources.ApproachTransitionLegs[0].get();
@@ -167,7 +156,7 @@ std::vector<FlightPlanElement> MakePlanRows(const PlanSources& sources, bool deb
     maker.AddLegs(Section::Sid, sources.SidLegs, sources.Departure);
     maker.AddRoute(sources);
     maker.AddLegs(Section::Star, sources.StarLegs, destination, 0,
-                  StarEnd(sources.StarLegs, ApproachStart(sources, missed)));
+                  CountStarLegsFlown(sources.StarLegs, ApproachStart(sources, missed)));
     maker.AddLegs(Section::ApproachTransition, sources.ApproachTransitionLegs, destination);
     maker.AddLegs(Section::FinalApproach, finalLegs, destination, 0, missed);
     if (FliesToAirport(sources, registry)) maker.AddAirport(Section::Destination, destination);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,3 +22,9 @@ struct PlanSources {
     int32_t MapFixIndex = 0;  // where among FinalApproachLegs the missed approach begins
     Airport Destination;
 };
+
+// How many of the STAR's legs are flown before an approach whose first leg is `approach`, or before
+// none. A STAR may close with a heading or a course from its last fix, to be left by the approach.
+// Where the approach begins at that very fix, such a leg would lead away from it and back; it gives
+// way, in the rows and where the approach begins.
+size_t CountStarLegsFlown(const LegList& star, const WaypointType* approach);

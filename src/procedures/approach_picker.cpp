@@ -155,9 +155,17 @@ void ApproachPicker::ChooseTransition(const ProcedureSelection* row) {
               approach_.TransitionPreview, applied);
 }
 
+// Where the approach begins may depend on its first leg, at which the STAR's closing heading or
+// course gives way. The legs tell which it is, and are computed again from there when it does.
 LegList ApproachPicker::ComputeApproachLegs(ProcedureType type, int32_t procedureId) const {
-    return ComputeLegs(type, {procedureId}, SelectionAirport(),
-                       GetSectionStartPoint(plan_.Sources, Section::FinalApproach));
+    const auto computeAfter = [&](const WaypointType* first) {
+        return ComputeLegs(type, {procedureId}, SelectionAirport(),
+                           GetSectionStartPoint(plan_.Sources, Section::FinalApproach, first));
+    };
+    LegList legs = computeAfter(nullptr);
+    const LegList& star = plan_.Sources.StarLegs;
+    if (legs.empty() || CountStarLegsFlown(star, legs.front().get()) == star.size()) return legs;
+    return computeAfter(legs.front().get());
 }
 
 void ApproachPicker::DropLegs() {

@@ -9,5 +9,7 @@ SectionStart StartAtAirport(const Airport& airport);
 SectionStart StartAtRunway(const RunwayRecord& runway);  // at its threshold
 
 // The last known position of the plan before a section. Legs without a point are passed over, and
-// there is no position at all when not even the departure airport is known.
-SectionStart GetSectionStartPoint(const PlanSources& sources, Section section);
+// there is no position at all when not even the departure airport is known. The STAR's legs are
+// those flown before an approach whose first leg is `approach` (see CountStarLegsFlown).
+SectionStart GetSectionStartPoint(const PlanSources& sources, Section section,
+                                  const WaypointType* approach = nullptr);

@@ -174,4 +174,59 @@ TEST_F(SidStartTest, APreviewStartsAtTheThresholdToo) {
     EXPECT_EQ(Number("FlightPlanActiveIndex"), 1);
 }
 
+// At XARR the STARs VECT1 and FMX1 close with a heading and a course from PLUME, where PLUME1 ends.
+// The approach transition from PLUME goes on by a course to ALDER, on 360. These procedures replace
+// those of the arrivals' region.
+class ApproachAfterVectorsTest : public GaugeTest {
+protected:
+    ApproachAfterVectorsTest() {
+        InstallNavData(PROJECT_ROOT "/tests/scenarios/arrivals");
+        InstallNavData(PROJECT_ROOT "/tests/scenarios/arrivals_course");
+        Load();
+    }
+
+    // The GPS plan with the STAR and the approach from PLUME, each applied when it is chosen.
+    std::vector<HostPosition> Arrive(const std::string& star, bool manual) {
+        Set("FlightPlanClear", 1);
+        for (const char* mode : {"StarManualMode", "ApproachManualMode"}) {
+            Set(mode, manual);
+        }
+        Host.MoveAircraft(33, -40.3, 12000);  // over QUILL
+        SetAirport(*MainGauge, "FlightPlanSetEndFromAirport", "XARR");
+        Set("StarSelectedCurrentName", star);
+        if (manual) Set("StarApplyChanges", 1);
+        Set("ApproachNamesByAirportEnterChar", "x");
+        Set("ApproachSelectedNameFromApproachNamesByAirport", 0);
+        Set("ApproachTransitionIndex", 0);
+        EXPECT_EQ(Text("ApproachTransitionCurrentName"), "PLUME");
+        Set("FlightPlanSetApproachFromApproachTransitionIndex", 0);
+        if (manual) Set("ApproachApplyChanges", 1);
+        return Host.Gps.Points;
+    }
+};
+
+// Their closing legs give way to the approach, which is then flown as though they were not there.
+TEST_F(ApproachAfterVectorsTest, TheCourseBeginsAtTheFixWhereTheStarGivesWay) {
+    constexpr HostPosition kPlume{33.35, -40};
+    constexpr HostPosition kAlder{33.55, -40};
+    for (const bool manual : {false, true}) {
+        const std::vector<HostPosition> withoutVectors = Arrive("PLUME1", manual);
+        for (const char* star : {"PLUME1", "VECT1", "FMX1"}) {
+            SCOPED_TRACE(testing::Message() << star << ", manual " << manual);
+            const std::vector<HostPosition> plan = Arrive(star, manual);
+            EXPECT_EQ(plan, withoutVectors);
+
+            // The course begins at PLUME and goes on north to ALDER, with no loop south of PLUME:
+            // 0.06 NM at the most.
+            ASSERT_GE(plan.size(), 3);
+            EXPECT_EQ(plan[1], kPlume);
+            const auto alder = std::ranges::find(plan, kAlder);
+            ASSERT_NE(alder, plan.end());
+            const auto southmost =
+                std::ranges::min_element(plan.begin() + 1, alder, {}, &HostPosition::Latitude);
+            EXPECT_GT(southmost->Latitude, kPlume.Latitude - 0.001);
+        }
+    }
+}
+
 }  // namespace

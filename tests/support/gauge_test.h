@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iomanip>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "simhost/linked_module.h"
 #include "simhost/navdata_folder.h"
 #include "tests/support/scratch_folder.h"
+
+inline void PrintTo(const HostPosition& position, std::ostream* out) {
+    *out << std::setprecision(8) << position.Latitude << " " << position.Longitude;
+}
 
 // Plotwell started in an empty folder, with an aircraft loaded and one gauge on its panel.
 class GaugeTest : public testing::Test {
