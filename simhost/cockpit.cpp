@@ -2,12 +2,28 @@
 
 #include <stdexcept>
 
+#include "simhost/navdata_folder.h"
+
 Cockpit::Cockpit(std::filesystem::path moduleFolder) : moduleFolder_(std::move(moduleFolder)) {
     simulator_.OnDraw = [this] {
         for (auto& [gauge, element] : elements_) {
             element.Frame();
         }
     };
+}
+
+void Cockpit::InstallNavData(const std::filesystem::path& source) {
+    ::InstallNavData(source);
+    navDataSources_.push_back(source.lexically_normal());
+}
+
+std::string Cockpit::NavDataName() const {
+    if (navDataSources_.empty()) return kNavDataFolder;
+    std::string name;
+    for (const std::filesystem::path& source : navDataSources_) {
+        name += (name.empty() ? "" : " and ") + source.generic_string();
+    }
+    return name;
 }
 
 void Cockpit::LoadAircraft() {

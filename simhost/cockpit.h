@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "simhost/element.h"
 #include "simhost/gauge.h"
@@ -15,6 +16,11 @@ public:
 
     Simulator& Host() { return simulator_; }
     const std::filesystem::path& ModuleFolder() const { return moduleFolder_; }
+
+    // Installs the NavData files of a folder, which a failed load then names.
+    void InstallNavData(const std::filesystem::path& source);
+    // The folders installed, or where the simulator looks when there are none.
+    std::string NavDataName() const;
 
     // The old aircraft's gauges and elements go with it.
     void LoadAircraft();
@@ -30,6 +36,7 @@ public:
 
 private:
     std::filesystem::path moduleFolder_;
+    std::vector<std::filesystem::path> navDataSources_;
     Simulator simulator_;
     std::map<std::string, Gauge> gauges_;
     std::map<std::string, Element> elements_;  // by gauge

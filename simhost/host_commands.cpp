@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/numbers.h"
 #include "simhost/commands.h"
@@ -27,10 +28,17 @@ void LoadShowingProgress(Cockpit& cockpit) {
     });
     const double percent = gauge.Number("NavigraphLoadingPercent");
     if (percent == kLoaded) return;
-    throw std::runtime_error("cannot load the navigation data in " +
-                             std::filesystem::absolute(kNavDataFolder).generic_string() + ": " +
+    throw std::runtime_error("cannot load the navigation data in " + cockpit.NavDataName() + ": " +
                              gauge.Text("NavigraphLoadingErrorMessage") + " (" +
                              FormatGeneral(percent, 12) + ")");
+}
+
+// NaN is within no limit.
+double WithinDegrees(double angle, const std::string& name, double limit) {
+    if (std::abs(angle) <= limit) return angle;
+    const std::string bound = FormatGeneral(limit, 12);
+    throw std::runtime_error(name + " " + FormatGeneral(angle, 12) + " is not between -" + bound +
+                             " and " + bound);
 }
 
 // The modules of this build, such as "Plotwell Nimbrel".
@@ -52,8 +60,9 @@ void DefineHostCommands(Scenario& scenario, Cockpit& cockpit) {
     });
     scenario.Define("stop", [&](ScenarioLine&) { cockpit.Host().StopModules(); });
     scenario.Define("aircraft", [&](ScenarioLine&) { cockpit.LoadAircraft(); });
-    scenario.Define("navdata",
-                    [&](ScenarioLine& line) { InstallNavData(scenario.Resolve(line.Word())); });
+    scenario.Define("navdata", [&](ScenarioLine& line) {
+        cockpit.InstallNavData(scenario.Resolve(line.Word()));
+    });
     scenario.Define("load", [&](ScenarioLine&) { LoadShowingProgress(cockpit); });
     scenario.Define("tick", [&](ScenarioLine& line) {
         for (int32_t left = ToInt32(line.Number()); left > 0; --left) {
@@ -61,12 +70,15 @@ void DefineHostCommands(Scenario& scenario, Cockpit& cockpit) {
         }
     });
     scenario.Define("position", [&](ScenarioLine& line) {
-        const double latitude = line.Number();
-        if (!(std::abs(latitude) <= 90)) {
-            throw std::runtime_error("latitude " + FormatGeneral(latitude, 12) +
-                                     " is not between -90 and 90");
-        }
-        const double longitude = line.Number();
+        const double latitude = WithinDegrees(line.Number(), "latitude", 90);
+        const double longitude = WithinDegrees(line.Number(), "longitude", 180);
         cockpit.Host().MoveAircraft(latitude, longitude, line.Number());
+    });
+    // As a line that puts the aircraft there again.
+    scenario.Define("where", [&](ScenarioLine&) {
+        const HostPosition position = cockpit.Host().Position();
+        std::printf("position %s %s %s\n", FormatGeneral(position.Latitude, 9).c_str(),
+                    FormatGeneral(position.Longitude, 9).c_str(),
+                    FormatGeneral(cockpit.Host().Altitude(), 9).c_str());
     });
 }

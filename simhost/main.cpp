@@ -7,10 +7,11 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 3 && argc != 4) {
         std::fputs(
-            "usage: simhost <folder of the modules> <scenario>\n"
-            "The current directory serves as the simulator's.\n",
+            "usage: simhost <folder of the modules> <scenario> [<NavData folder>]\n"
+            "The current directory serves as the simulator's. The NavData files are installed\n"
+            "before the scenario runs, as a navdata line would.\n",
             stderr);
         return 2;
     }
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         DefineFlightCommands(scenario, cockpit);
         DefineElementCommands(scenario, cockpit);
         DefineSimConnectCommands(scenario, cockpit);
+        if (argc == 4) cockpit.InstallNavData(argv[3]);
         scenario.Run(argv[2]);
         return 0;
     } catch (const std::exception& failure) {

@@ -12,7 +12,8 @@ void InstallNavData(const fs::path& source) {
         throw std::runtime_error("no such folder: " + source.generic_string());
     }
     fs::create_directories(kNavDataFolder);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
+             source, fs::directory_options::follow_directory_symlink)) {
         const fs::path target = kNavDataFolder / entry.path().lexically_relative(source);
         if (entry.is_directory()) {
             fs::create_directories(target);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr char kStart[] = "start Plotwell\naircraft\n";
 
-// The failure of a scenario run with the built modules, or "" for none. The scratch folder, in
-// which the simulator runs, is shown as ".".
-std::string FailureOf(const std::string& lines) {
+// What a scenario run with the built modules prints, followed by its failure. The scratch folder,
+// in which the simulator runs, is shown as ".".
+std::string OutcomeOf(const std::string& lines) {
     const ScratchFolder scratch;
     fs::create_directory("empty");
     WriteFile("above/NavData/cycle_info.txt", "AIRAC cycle : 2401\nVersion : 1\n");
@@ -21,37 +21,48 @@ std::string FailureOf(const std::string& lines) {
     Scenario scenario;
     DefineHostCommands(scenario, cockpit);
     DefinePropertyCommands(scenario, cockpit);
+    testing::internal::CaptureStdout();
+    std::string message;
     try {
         scenario.Run("main.sim");
-        return "";
     } catch (const std::exception& failure) {
-        std::string message = failure.what();
+        message = failure.what();
         const std::string here = fs::current_path().generic_string();
         if (const size_t at = message.find(here); at != std::string::npos) {
             message.replace(at, here.size(), ".");
         }
-        return message;
     }
+    return testing::internal::GetCapturedStdout() + message;
 }
 
 }  // namespace
 
 TEST(Commands, AMistakeStopsTheScenarioAndSaysWhatIsWrong) {
-    const std::string notLoaded =
-        "main.sim:4: cannot load the navigation data in ./VellmoraNavigraph/Navigraph/NavData: ";
+    const std::string notLoaded = "main.sim:4: cannot load the navigation data in ";
+    const std::string noCycle = ": Error opening cycle_info.txt (-1006)";
     const std::pair<std::string, std::string> cases[] = {
-        {"navdata empty\nload", notLoaded + "Error opening cycle_info.txt (-1006)"},
-        {"navdata above\nload", notLoaded + "Error opening cycle_info.txt (-1006)"},
+        {"navdata empty\nload", notLoaded + "empty" + noCycle},
+        {"navdata above\nload", notLoaded + "above" + noCycle},
+        {"navdata empty\nnavdata above\nnavdata empty\nload",
+         "main.sim:6: cannot load the navigation data in empty and above and empty" + noCycle},
+        {"load",
+         "main.sim:3: cannot load the navigation data in VellmoraNavigraph/Navigraph/NavData" +
+             noCycle},
         {"navdata nope", "main.sim:3: no such folder: nope"},
         {"set FlightPlanGetNumber 3", "main.sim:3: FlightPlanGetNumber can only be read"},
         {"set FlightPlanUpdateCallback 0\nset FlightPlanIndex 2", ""},
         {"position 95 0 100", "main.sim:3: latitude 95 is not between -90 and 90"},
         {"position nan 0 100", "main.sim:3: latitude nan is not between -90 and 90"},
         {"position -90 180 0", ""},
+        {"position 45 200 1000", "main.sim:3: longitude 200 is not between -180 and 180"},
+        {"position 45 -180.5 1000", "main.sim:3: longitude -180.5 is not between -180 and 180"},
+        {"where", "position 0 0 0\n"},
+        {"position 45.1234567 -20.5 3512.25\nwhere\nposition -90 180 -50\nwhere",
+         "position 45.1234567 -20.5 3512.25\nposition -90 180 -50\n"},
     };
-    for (const auto& [lines, failure] : cases) {
-        EXPECT_EQ(FailureOf(kStart + lines), failure);
+    for (const auto& [lines, outcome] : cases) {
+        EXPECT_EQ(OutcomeOf(kStart + lines), outcome);
     }
-    EXPECT_EQ(FailureOf("start Plotwel"),
+    EXPECT_EQ(OutcomeOf("start Plotwel"),
               "main.sim:1: no such module: Plotwel; start Plotwell or Nimbrel");
 }
