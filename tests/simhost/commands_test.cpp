@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -10,8 +12,8 @@ namespace {
 
 constexpr char kStart[] = "start Plotwell\naircraft\n";
 
-// What a scenario run with the built modules prints, followed by its failure. The scratch folder,
-// in which the simulator runs, is shown as ".".
+// What a scenario run with the built modules prints, followed by its failure. The progress of a
+// load is left out: what it shows depends on when the loader thread is looked at.
 std::string OutcomeOf(const std::string& lines) {
     const ScratchFolder scratch;
     fs::create_directory("empty");
@@ -27,12 +29,13 @@ std::string OutcomeOf(const std::string& lines) {
         scenario.Run("main.sim");
     } catch (const std::exception& failure) {
         message = failure.what();
-        const std::string here = fs::current_path().generic_string();
-        if (const size_t at = message.find(here); at != std::string::npos) {
-            message.replace(at, here.size(), ".");
-        }
     }
-    return testing::internal::GetCapturedStdout() + message;
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    std::string outcome;
+    for (std::string line; std::getline(printed, line);) {
+        if (line.find(" %  ") == std::string::npos) outcome += line + "\n";
+    }
+    return outcome + message;
 }
 
 }  // namespace
