@@ -9,6 +9,12 @@ namespace {
 
 constexpr double kInterceptAngle = 45;
 
+// Nearer the line than this, the aircraft is on it, and which side it lies on says nothing.
+constexpr double kOnLineNm = 0.05;
+
+// A turn onto the course of more than this is a reversal.
+constexpr double kLongestPlainTurn = 120;
+
 bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
 }
@@ -32,6 +38,43 @@ bool Separates(const Radial& line, PointLatLon first, PointLatLon second,
 
 Turn Opposite(Turn side) {
     return side == Turn::Left ? Turn::Right : Turn::Left;
+}
+
+// Where the point lies from the line of a course into a fix: how far to its right, looking along
+// the course (negative to its left), and whether it lies before the fix.
+struct Abeam {
+    double RightNm = 0;
+    bool BeforeFix = false;
+};
+
+Abeam AbeamOf(PointLatLon point, Radial inbound, const LegContext& context) {
+    const double fromFix = context.Bearing(inbound.Origin, point);
+    const double off = SignedAngleDifference(fromFix, ReciprocalCourse(inbound.Course));
+    return {-DistanceNm(inbound.Origin, point) * std::sin(off * kRadiansPerDegree),
+            std::abs(off) < 90};
+}
+
+// The side of the turn: the prescribed one, else the shorter way onto the intercept heading. From
+// on the line it is the shorter way onto the course, and the turn then carries the aircraft to that
+// side of the line, from which it comes back at the intercept angle.
+struct Intercept {
+    Turn Side = Turn::Left;
+    double Heading = 0;
+};
+
+Intercept InterceptFrom(Radial arrival, Turn prescribed, const CourseLine& line,
+                        const LegContext& context) {
+    const Radial inbound{line.FromFix.Origin, line.Inbound};
+    const double offLine = AbeamOf(arrival.Origin, inbound, context).RightNm;
+    if (std::abs(offLine) < kOnLineNm) {
+        const Turn side =
+            prescribed == Turn::Shortest ? TurnDirection(arrival.Course, line.Inbound) : prescribed;
+        return {side, NormalizeCourse(Turned(line.Inbound, side, kInterceptAngle))};
+    }
+    const Turn towardsLine = offLine < 0 ? Turn::Right : Turn::Left;
+    const double heading = NormalizeCourse(Turned(line.Inbound, towardsLine, kInterceptAngle));
+    return {prescribed == Turn::Shortest ? TurnDirection(arrival.Course, heading) : prescribed,
+            heading};
 }
 
 // Flies the turn chord by chord, for at most `bound` degrees. It ends early on a chord that crosses
@@ -58,15 +101,15 @@ std::optional<CourseCapture> CaptureWhileTurning(TurnArc turn, double bound, boo
     return CourseCapture{turn, *crossing};
 }
 
-// A reversal that found no join on its turn turns on until it flies the course. A line that it
-// began on or near, or one that lay to its other side, then lies to the side of its turn: it comes
-// back to it at the intercept angle or, where that would be beyond the fix, flies straight to the
-// fix.
-std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, double limit, const CourseLine& line,
+// A turn of more than a right angle that found no join on its way turns on until it flies the
+// course, however far that is. A line that it began on or near, or one that lay to its other side,
+// then lies to the side of its turn: it comes back to it at the intercept angle or, where that
+// would be beyond the fix, flies straight to the fix.
+std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, const CourseLine& line,
                                                const LegContext& context) {
     const double ontoCourse =
         DegreesOfTurn(turn.StartAngle, AngleAtCourse(line.Inbound, turn.Side), turn.Side);
-    const PointLatLon turnEnd = turn.EndAfter(std::min(ontoCourse, limit), context);
+    const PointLatLon turnEnd = turn.EndAfter(ontoCourse, context);
     const Radial back{turnEnd, NormalizeCourse(Turned(line.Inbound, turn.Side, kInterceptAngle))};
     if (const auto join = context.Intersect(back, line.FromFix); join && IsOnLine(*join, line)) {
         return CourseCapture{turn, *join};
@@ -82,37 +125,46 @@ std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, double limit, const
 
 }  // namespace
 
-TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context) {
-    for (const double direction : {course.Course, ReciprocalCourse(course.Course)}) {
-        for (const Turn side : {Turn::Left, Turn::Right}) {
-            const Radial abeam{arrival.Origin, NormalizeCourse(Turned(arrival.Course, side, 90))};
-            if (const auto point = context.Intersect(abeam, {course.Origin, direction})) {
-                return {direction, side, DistanceNmHaversine(arrival.Origin, *point)};
-            }
-        }
-    }
-    return {};
+bool IsReversal(double arrival, double inbound) {
+    return std::abs(SignedAngleDifference(arrival, inbound)) > kLongestPlainTurn;
 }
 
-std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const CourseLine& line,
+bool IsPlainTurn(double arrival, double inbound) {
+    const double change = std::abs(SignedAngleDifference(arrival, inbound));
+    return change > kInterceptAngle && !IsReversal(arrival, inbound);
+}
+
+TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context) {
+    // The nearest point of the line, which perpendiculars to the track would not find when it
+    // crosses the line at a right angle.
+    const Abeam abeam = AbeamOf(arrival.Origin, course, context);
+    const double distance = std::abs(abeam.RightNm);
+    const double reach = context.Settings().MaxIntersectionDistance;
+    if (reach > 0 && distance > reach) return {};
+    const double towardsLine =
+        Turned(course.Course, abeam.RightNm > 0 ? Turn::Left : Turn::Right, 90);
+    return {abeam.BeforeFix ? ReciprocalCourse(course.Course) : course.Course,
+            TurnDirection(arrival.Course, towardsLine), distance};
+}
+
+std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, const CourseLine& line,
                                            const LegContext& context) {
-    // A gentle change of course is turned past the inbound course, and a reversal short of it.
-    const bool gentle = std::abs(SignedAngleDifference(arrival.Course, line.Inbound)) <= 90;
-    const double limit = gentle ? 90 : 180;
-    const double heading =
-        NormalizeCourse(Turned(line.Inbound, side, gentle ? kInterceptAngle : -kInterceptAngle));
+    // A gentle change of course is turned past the inbound course, and a greater one short of it,
+    // unless the turn must go the long way round.
+    const double change = std::abs(SignedAngleDifference(arrival.Course, line.Inbound));
+    const bool reversal = IsReversal(arrival.Course, line.Inbound);
+    const double limit = change > 90 ? 180 : prescribed == Turn::Shortest ? 90 : 360;
+    const auto [side, heading] = InterceptFrom(arrival, prescribed, line, context);
 
     TurnArc turn = TurnArc::Begin(arrival, side, context.Settings().CourseToFixTurnRadius, context);
     turn.EndAngle = AngleAtCourse(heading, side);
-    const double degrees = std::min({turn.Sweep(), 360 - turn.Sweep(), limit});
+    const double degrees = std::min(turn.Sweep(), limit);
     const PointLatLon turnEnd = turn.EndAfter(degrees, context);
 
     // An aircraft that would cross the line before it has turned onto the intercept and back onto
     // the course is nearly on it already: it could not fly that intercept. When it also flies
     // closer to the course than the intercept would, it goes straight to the fix.
-    const bool closerThanIntercept =
-        std::abs(SignedAngleDifference(arrival.Course, line.Inbound)) < kInterceptAngle;
-    if (closerThanIntercept) {
+    if (change < kInterceptAngle) {
         TurnArc back = TurnArc::Begin({turnEnd, heading}, Opposite(side), turn.Radius, context);
         const PointLatLon onCourse = back.EndOnCourse(line.Inbound, context);
         if (Separates(line.FromFix, arrival.Origin, onCourse, context)) return std::nullopt;
@@ -121,7 +173,7 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const Cour
     const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
     if (crossing && IsOnLine(*crossing, line)) return CourseCapture{turn, *crossing};
     const std::optional<CourseCapture> capture =
-        CaptureWhileTurning(turn, crossing ? limit : degrees, !gentle, line, context);
-    if (capture || gentle) return capture;
-    return TurnRoundOntoLine(turn, limit, line, context);
+        CaptureWhileTurning(turn, crossing ? limit : degrees, reversal, line, context);
+    if (capture || change <= 90) return capture;
+    return TurnRoundOntoLine(turn, line, context);
 }

@@ -12,6 +12,12 @@ struct TurnIntersection {
     double DistanceNm = 0;
 };
 
+// A reversal turns round onto the course, which lies more than 120 degrees off the track. A plain
+// turn lies more than the intercept angle off it and is no reversal, such as the right angle after
+// a DME arc that ends on the course.
+bool IsReversal(double arrival, double inbound);
+bool IsPlainTurn(double arrival, double inbound);
+
 TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context);
 
 // The stretch on which the course may be joined.
@@ -27,6 +33,6 @@ struct CourseCapture {
 };
 
 // None when the turn leads onto no part of the line, or when the aircraft needs no turn to join it:
-// then it goes straight to the fix.
-std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn side, const CourseLine& line,
+// then it goes straight to the fix. The turn goes the prescribed way, else the shorter one.
+std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, const CourseLine& line,
                                            const LegContext& context);

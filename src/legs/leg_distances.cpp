@@ -8,7 +8,7 @@
 namespace {
 
 // These end where they began, yet they have to be flown.
-bool IsReversal(const WaypointType& leg) {
+bool IsCircuit(const WaypointType& leg) {
     return leg.Code == LegCode::HF || leg.Code == LegCode::HA || leg.Code == LegCode::HM ||
            leg.Code == LegCode::PI;
 }
@@ -17,7 +17,7 @@ bool IsReversal(const WaypointType& leg) {
 
 LegList RemoveDuplicateLegs(LegList legs) {
     const auto repeats = [](const auto& kept, const auto& leg) {
-        return !IsReversal(*leg) && leg->GetPoint() && leg->GetPoint() == kept->GetPoint() &&
+        return !IsCircuit(*leg) && leg->GetPoint() && leg->GetPoint() == kept->GetPoint() &&
                leg->GetLabel() == kept->GetLabel() && leg->FirstAltitude == kept->FirstAltitude &&
                leg->FirstSpeed == kept->FirstSpeed;
     };

@@ -10,7 +10,6 @@ namespace {
 
 // Nearer than these, there is nothing to turn for.
 constexpr double kAtPointNm = 0.25;
-constexpr double kOnCourseNm = 0.05;
 
 // A turn to the side that the fix lies on is never longer. One that comes out so was begun to the
 // wrong side of a fix almost straight ahead, or never found it.
@@ -106,8 +105,9 @@ void WTDirectToAFix::Trace(LegFigure& figure) const {
 void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
     const std::optional<PointLatLon> fix = Fix();
     const std::optional<Radial> arrival = neighbours.Arrival();
-    if (!arrival) {
-        if (neighbours.Previous) context.Report(Code, LegProblem::NoPreviousTrack);
+    // A fix at which the section begins gives no track: the aircraft goes straight on to this one.
+    if (!arrival || neighbours.Previous->IsCourseOpen()) {
+        if (neighbours.Previous && !arrival) context.Report(Code, LegProblem::NoPreviousTrack);
         first_ = fix;
         return;
     }
@@ -116,16 +116,16 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
     const double course = Details.MagneticCourse;
     const TurnIntersection abeam = FindTurnIntersection(*arrival, {*fix, course}, context);
     first_ = context.Project(*fix, abeam.Course, Details.Distance);
-    if (DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm) return;
-    // An aircraft on the course flies on, unless it must turn back onto it.
-    const bool reversal = std::abs(SignedAngleDifference(arrival->Course, course)) > 90;
-    if (!reversal && abeam.DistanceNm < kOnCourseNm) return;
+    // At the start of the course the aircraft flies it. Only a plain turn onto it is drawn: after
+    // an arc that ends on the course, that is a right angle.
+    const bool atStart = DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm;
+    if (atStart && !IsPlainTurn(arrival->Course, course)) return;
     if (abeam.Side == Turn::Shortest) return;  // the course passes nowhere near
     if (abeam.Course == course) return;        // any intercept would lie beyond the fix
 
     const CourseLine line{
         .Inbound = course, .FromFix = {*fix, abeam.Course}, .Length = Details.Distance};
-    capture_ = CaptureCourse(*arrival, PrescribedTurnOr(abeam.Side), line, context);
+    capture_ = CaptureCourse(*arrival, PrescribedTurn(), line, context);
 }
 
 void WTCourseToAFix::Trace(LegFigure& figure) const {

@@ -498,6 +498,182 @@ TEST_F(Geometry, CourseToFixTurnsRoundFromAFixOnItsCourse) {
     EXPECT_THAT(path.back(), IsNear(bigdu));
 }
 
+TEST_F(Geometry, CourseToFixFromItsLineTurnsOntoItAndJoins) {
+    // The commonest real start: on the line or a hundredth of a mile off it, often at a right angle
+    // after a DME arc that ends on the final approach course. The course runs north to (0, 10).
+    struct Arrival {
+        std::string Name;
+        std::vector<LegRecord> Legs;
+        double Course;
+    };
+    for (const double east : {0., 0.01, -0.01}) {
+        const ChartPoint start{east, 0};
+        std::vector<Arrival> arrivals;
+        for (const int32_t off : {60, 85, 90, 92, 95, 100, 110, 135, 180}) {
+            for (const int32_t way : {1, -1}) {
+                const int32_t course = static_cast<int32_t>(NormalizeCourse(way * off));
+                arrivals.push_back(
+                    {"on " + std::to_string(course), {Arriving(start, course)}, double(course)});
+            }
+        }
+        for (const auto& [side, from, course] :
+             {std::tuple(kLeft, 230, 90.), {kRight, 130, 270.}}) {
+            const LegDetails arc{
+                .TurnDirection = side, .StarRadial = from, .SweepAngle = 180, .DmeDistance = 10};
+            arrivals.push_back({"arc " + std::to_string(side), {Leg(AF, start, arc)}, course});
+        }
+        const LegDetails hold{.InboundCourse = 360, .LegDistance = 4};
+        arrivals.push_back({"hold", {Leg(HF, start, hold)}, 360});
+        arrivals.push_back(
+            {"course",
+             {Leg(IF, {east - 5, 0}), Leg(CF, start, {.MagneticCourse = 90, .Distance = 5})},
+             90});
+        for (const Arrival& arrival : arrivals) {
+            for (const int32_t side : {0, kLeft, kRight}) {
+                SCOPED_TRACE(testing::Message()
+                             << "from " << east << " after " << arrival.Name << ", turn " << side);
+                std::vector<LegRecord> legs = arrival.Legs;
+                legs.push_back(Leg(CF, {0, 10},
+                                   {.TurnDirection = side, .MagneticCourse = 360, .Distance = 12}));
+                Compute(legs);
+                const std::vector<PointLatLon> path = Path(legs.size() - 1);
+                const Turns turns = TurnsOf({OnGlobe(start), arrival.Course}, path);
+                SCOPED_TRACE(testing::Message() << turns);
+                EXPECT_LT(std::abs(turns.First), 10);
+                EXPECT_TRUE(turns.OneWay);
+                if (side == 0) {
+                    EXPECT_LT(std::abs(turns.Net), 200);
+                } else if (turns.Widest > 10) {
+                    EXPECT_EQ(turns.Way, static_cast<Turn>(side));
+                }
+                EXPECT_THAT(path.back(), IsAt(0, 10));
+            }
+        }
+    }
+}
+
+TEST_F(Geometry, CourseToFixAfterAnArcAHoldOrACourseDoesNotLoop) {
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const auto expectJoins = [&](const std::vector<PointLatLon>& path, Radial arrival,
+                                 PointLatLon fix) {
+        const Turns turns = TurnsOf(arrival, path, magnetic);
+        SCOPED_TRACE(testing::Message() << turns);
+        EXPECT_LT(std::abs(turns.First), 10);
+        EXPECT_TRUE(turns.OneWay);
+        EXPECT_LT(std::abs(turns.Net), 200);
+        EXPECT_THAT(path.back(), IsNear(fix));
+    };
+
+    // Charleston V05-A: the arc round HVQ ends heading 168 true, 90 degrees off the course.
+    const PointLatLon hvq{38.349675, -81.769914};
+    const PointLatLon cudgi{38.322042, -81.978808};
+    Start.Position = PointLatLon{38.6, -81.6};
+    Compute(
+        {LegAt(IF, {38.510303, -81.712561}),
+         LegAt(AF, cudgi,
+               {.TurnDirection = kLeft, .StarRadial = 19, .SweepAngle = 263.5, .DmeDistance = 10}),
+         LegAt(CF, hvq, {.MagneticCourse = 84, .Distance = 10})},
+        Section::ApproachTransition);
+    {
+        SCOPED_TRACE("KCRW");
+        expectJoins(Path(2), {cudgi, Legs[1]->GetExitCourse().value()}, hvq);
+    }
+
+    // Toledo T07: the arc round TOL ends on 338, and the course is 068.
+    const PointLatLon homie{41.479769, -84.095719};
+    const PointLatLon hevob{41.540631, -83.937792};
+    Compute(
+        {LegAt(IF, {41.35, -84.0}),
+         LegAt(AF, homie,
+               {.TurnDirection = kRight, .StarRadial = 170, .SweepAngle = 248, .DmeDistance = 15}),
+         LegAt(CF, hevob, {.MagneticCourse = 68, .Distance = 8})},
+        Section::ApproachTransition);
+    {
+        SCOPED_TRACE("KTOL");
+        expectJoins(Path(2), {homie, Legs[1]->GetExitCourse().value()}, hevob);
+    }
+
+    // Mayville D31: the hold at FAR ends along the course, where the final approach begins.
+    const PointLatLon far{46.753336, -96.851319};
+    const PointLatLon trona{46.815547, -97.076333};
+    Start.Position = far;
+    Compute({LegAt(IF, far), LegAt(CF, trona, {.MagneticCourse = 283, .Distance = 10})},
+            Section::FinalApproach);
+    EXPECT_THAT(Path(1), ElementsAre(IsNear(trona))) << "K5N8";
+
+    // Xichang D18: the final approach begins at FD18, where a base turn ends.
+    const PointLatLon fd18{28.349208, 102.176508};
+    const PointLatLon vor11{28.187133, 102.179711};
+    Start.Position = fd18;
+    Compute({LegAt(IF, fd18), LegAt(CF, vor11, {.MagneticCourse = 180, .Distance = 9.7})},
+            Section::FinalApproach);
+    EXPECT_THAT(Path(1), ElementsAre(IsNear(vor11))) << "ZUXC VOR11";
+}
+
+TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
+    // From on the line of a course south, arriving 120 degrees off it to either side.
+    for (const int32_t arrival : {300, 60}) {
+        Compute(
+            {Arriving({0, 0}, arrival), Leg(CF, {0, -6}, {.MagneticCourse = 180, .Distance = 12})});
+        const Turns turns = TurnsOf({OnGlobe({0, 0}), double(arrival)}, Path(1));
+        SCOPED_TRACE(testing::Message() << "arriving on " << arrival << ", " << turns);
+        EXPECT_EQ(turns.Way, arrival == 300 ? Turn::Left : Turn::Right);
+        EXPECT_TRUE(turns.OneWay);
+        EXPECT_LT(turns.Widest, 60);
+        EXPECT_NEAR(turns.Net, arrival == 300 ? -120 : 120, 1);
+        EXPECT_LT(OnChart(Path(1)[Path(1).size() - 2]).North, 0);  // the join lies ahead
+    }
+
+    // From 10 miles out, the plan comes to CI07 at Molde on 190, 120 degrees off the course to
+    // BIGDU, which is too near to be joined: the aircraft turns and flies on to it.
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const PointLatLon initial{62.669753, 6.793831};
+    const PointLatLon bigdu{62.680544, 6.860397};
+    Start.Position = PointLatLon::FromMagneticCourse(initial, 10, 10, magnetic);
+    Compute({LegAt(IF, initial), LegAt(CF, bigdu, {.MagneticCourse = 70, .Distance = 4.4})},
+            Section::ApproachTransition);
+    const Turns turns = TurnsOf({initial, Legs[0]->GetCourse().value()}, Path(1), magnetic);
+    SCOPED_TRACE(testing::Message()
+                 << "ENML, arriving on " << Legs[0]->GetCourse().value() << ", " << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_TRUE(turns.OneWay);
+    EXPECT_LT(std::abs(turns.Net), 200);
+    EXPECT_LT(turns.Widest, 90);
+    EXPECT_THAT(Path(1).back(), IsNear(bigdu));
+}
+
+TEST_F(Geometry, CourseToFixTurnsFirstTowardsItsIntercept) {
+    // Houston I08L, missed approach: along the runway, then up to 600 feet, west of the course of
+    // 019 to CLEEP. The aircraft turns left onto the intercept of 064, then left again onto the
+    // course.
+    Registry.Set(prop::MagneticYear, 24);
+    Registry.Set(prop::MagneticMonth, 2);
+    Registry.Set(prop::MagneticDay, 1);
+    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const PointLatLon runway{30.007161, -95.358792};
+    const PointLatLon cleep{30.294153, -95.171558};
+    Field.Position = runway;
+    Field.Elevation = 97;
+    Start = {runway, 200};
+    Compute({LegAt(CF, runway, {.MagneticCourse = 87, .Distance = 5}, 200),
+             Leg(CA, {.MagneticCourse = 87}, 600),
+             LegAt(CF, cleep, {.MagneticCourse = 19, .Distance = 20})},
+            Section::MissedApproach);
+    const Turns turns = TurnsOf({Legs[1]->GetPoint().value(), 87}, Path(2), magnetic);
+    SCOPED_TRACE(testing::Message() << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_EQ(turns.Way, Turn::Left);
+    EXPECT_TRUE(turns.OneWay);
+    EXPECT_NEAR(turns.Net, -68, 1);
+    EXPECT_THAT(Path(2).back(), IsNear(cleep));
+}
+
 TEST_F(Geometry, CourseToFixAlmostOnItsCourseGoesStraightIn) {
     // A final approach on 351, from a fix to a runway 5.7 miles on, which lies to one side of the
     // course through that fix. A turn of 45 degrees to the side would take 0.29 miles.
