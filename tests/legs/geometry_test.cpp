@@ -31,6 +31,14 @@ double Course(PointLatLon from, PointLatLon to, const MagneticSettings& magnetic
     return NormalizeCourse(TrueBearing(from, to) - Declination(from, magnetic));
 }
 
+// The date of the cycle that the real fixes below come from.
+MagneticSettings UseDateOfTheCycle(PropertyRegistry& registry) {
+    registry.Set(prop::MagneticYear, 24);
+    registry.Set(prop::MagneticMonth, 2);
+    registry.Set(prop::MagneticDay, 1);
+    return ReadLegSettings(registry).Magnetic;
+}
+
 // How a path turns, as a pilot flies it: from the arrival course through each corner. Steps shorter
 // than a few yards have no direction and are passed over.
 struct Turns {
@@ -216,10 +224,7 @@ TEST_F(Geometry, ClimbFromAFixStartsWhereThePlanJoinsItsCourse) {
 TEST_F(Geometry, ClimbFromAFixAfterAHeadingRunsThroughTheJoin) {
     // Fukushima, runway 01: up to 1,700 feet on 009, a left turn onto 178, and from FKE on 208 up
     // to 4,000 feet, which takes 16.1 miles.
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon station{37.224306, 140.437086};
     Field.Position = {37.2275, 140.4281};
     Field.Elevation = 1221;
@@ -472,10 +477,7 @@ TEST_F(Geometry, CourseToFixTurnsRoundFromAFixOnItsCourse) {
 
     // From the airport at Molde the plan comes to CI07 on 248, against the course of 070 to BIGDU,
     // which begins 0.06 miles off. It turns right all the way round and joins that course beyond.
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon initial{62.669753, 6.793831};
     const PointLatLon bigdu{62.680544, 6.860397};
     Start.Position = PointLatLon{62.744722, 7.262500};
@@ -553,47 +555,44 @@ TEST_F(Geometry, CourseToFixFromItsLineTurnsOntoItAndJoins) {
 }
 
 TEST_F(Geometry, CourseToFixAfterAnArcAHoldOrACourseDoesNotLoop) {
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
-    const auto expectJoins = [&](const std::vector<PointLatLon>& path, Radial arrival,
-                                 PointLatLon fix) {
-        const Turns turns = TurnsOf(arrival, path, magnetic);
-        SCOPED_TRACE(testing::Message() << turns);
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
+    struct Arc {
+        const char* Name;
+        PointLatLon Initial, End;
+        LegDetails Details;
+        PointLatLon Fix;
+        int32_t Course;
+        double Distance;
+    };
+    // Charleston V05-A: the arc round HVQ ends heading 168 true, 90 degrees off the course to HVQ.
+    // Toledo T07: the arc round TOL ends on 338, and the course to HEVOB is 068.
+    const Arc arcs[] = {
+        {"KCRW",
+         {38.510303, -81.712561},
+         {38.322042, -81.978808},
+         {.TurnDirection = kLeft, .StarRadial = 19, .SweepAngle = 263.5, .DmeDistance = 10},
+         {38.349675, -81.769914},
+         84,
+         10},
+        {"KTOL",
+         {41.35, -84.0},
+         {41.479769, -84.095719},
+         {.TurnDirection = kRight, .StarRadial = 170, .SweepAngle = 248, .DmeDistance = 15},
+         {41.540631, -83.937792},
+         68,
+         8},
+    };
+    for (const Arc& arc : arcs) {
+        Start.Position = arc.Initial;
+        Compute({LegAt(IF, arc.Initial), LegAt(AF, arc.End, arc.Details),
+                 LegAt(CF, arc.Fix, {.MagneticCourse = arc.Course, .Distance = arc.Distance})},
+                Section::ApproachTransition);
+        const Turns turns = TurnsOf({arc.End, Legs[1]->GetExitCourse().value()}, Path(2), magnetic);
+        SCOPED_TRACE(testing::Message() << arc.Name << ", " << turns);
         EXPECT_LT(std::abs(turns.First), 10);
         EXPECT_TRUE(turns.OneWay);
         EXPECT_LT(std::abs(turns.Net), 200);
-        EXPECT_THAT(path.back(), IsNear(fix));
-    };
-
-    // Charleston V05-A: the arc round HVQ ends heading 168 true, 90 degrees off the course.
-    const PointLatLon hvq{38.349675, -81.769914};
-    const PointLatLon cudgi{38.322042, -81.978808};
-    Start.Position = PointLatLon{38.6, -81.6};
-    Compute(
-        {LegAt(IF, {38.510303, -81.712561}),
-         LegAt(AF, cudgi,
-               {.TurnDirection = kLeft, .StarRadial = 19, .SweepAngle = 263.5, .DmeDistance = 10}),
-         LegAt(CF, hvq, {.MagneticCourse = 84, .Distance = 10})},
-        Section::ApproachTransition);
-    {
-        SCOPED_TRACE("KCRW");
-        expectJoins(Path(2), {cudgi, Legs[1]->GetExitCourse().value()}, hvq);
-    }
-
-    // Toledo T07: the arc round TOL ends on 338, and the course is 068.
-    const PointLatLon homie{41.479769, -84.095719};
-    const PointLatLon hevob{41.540631, -83.937792};
-    Compute(
-        {LegAt(IF, {41.35, -84.0}),
-         LegAt(AF, homie,
-               {.TurnDirection = kRight, .StarRadial = 170, .SweepAngle = 248, .DmeDistance = 15}),
-         LegAt(CF, hevob, {.MagneticCourse = 68, .Distance = 8})},
-        Section::ApproachTransition);
-    {
-        SCOPED_TRACE("KTOL");
-        expectJoins(Path(2), {homie, Legs[1]->GetExitCourse().value()}, hevob);
+        EXPECT_THAT(Path(2).back(), IsNear(arc.Fix));
     }
 
     // Mayville D31: the hold at FAR ends along the course, where the final approach begins.
@@ -629,10 +628,7 @@ TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
 
     // From 10 miles out, the plan comes to CI07 at Molde on 190, 120 degrees off the course to
     // BIGDU, which is too near to be joined: the aircraft turns and flies on to it.
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon initial{62.669753, 6.793831};
     const PointLatLon bigdu{62.680544, 6.860397};
     Start.Position = PointLatLon::FromMagneticCourse(initial, 10, 10, magnetic);
@@ -652,10 +648,7 @@ TEST_F(Geometry, CourseToFixTurnsFirstTowardsItsIntercept) {
     // Houston I08L, missed approach: along the runway, then up to 600 feet, west of the course of
     // 019 to CLEEP. The aircraft turns left onto the intercept of 064, then left again onto the
     // course.
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon runway{30.007161, -95.358792};
     const PointLatLon cleep{30.294153, -95.171558};
     Field.Position = runway;
@@ -723,10 +716,7 @@ TEST_F(Geometry, CourseToFixFromOnItsCourseRunsStraightOn) {
 }
 
 TEST_F(Geometry, CourseToFixOnFinalApproachRunsStraightOn) {
-    Registry.Set(prop::MagneticYear, 24);
-    Registry.Set(prop::MagneticMonth, 2);
-    Registry.Set(prop::MagneticDay, 1);
-    const MagneticSettings magnetic = ReadLegSettings(Registry).Magnetic;
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     struct Fix {
         PointLatLon Position;
         int32_t Course;
