@@ -11,6 +11,7 @@ struct LegNeighbours {
     const WaypointType* Previous = nullptr;
     const WaypointType* Next = nullptr;
     std::optional<PointLatLon> Start;  // of the section
+    std::optional<double> StartTrack;  // on which the aircraft comes to the start, if known
 
     // The last point of the legs so far; before there is one, the section's start or the airport.
     PointLatLon LastKnown;

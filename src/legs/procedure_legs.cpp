@@ -60,7 +60,7 @@ LegList ComputeProcedureLegs(const std::vector<LegRecord>& records, const Airpor
         if (auto leg = MakeLeg(record, context)) legs.push_back(std::move(leg));
     }
 
-    LegNeighbours neighbours{.Start = IfReal(start.Position)};
+    LegNeighbours neighbours{.Start = IfReal(start.Position), .StartTrack = start.Track};
     if (!legs.empty()) legs.front()->SetSectionStart({neighbours.Start, start.Altitude});
     neighbours.LastKnown = neighbours.Start.value_or(airport.Position);
     neighbours.LastAltitude = start.Altitude;

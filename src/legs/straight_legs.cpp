@@ -17,8 +17,10 @@ void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& con
     if (neighbours.Previous && !neighbours.PreviousPoint()) {
         context.Report(Code, LegProblem::NoPreviousPoint);
     } else if (GetPoint() == neighbours.LastKnown) {
-        // No course leads to where the aircraft is. The next leg still turns from the data's.
+        // No course leads to where the aircraft is. Where the section begins, the next leg turns
+        // from the track on which the aircraft came there, when the section before tells it.
         LeaveCourseOpen();
+        if (!neighbours.Previous && neighbours.StartTrack) SetExitCourse(*neighbours.StartTrack);
     } else if (const auto point = GetPoint()) {
         SetCourse(MagneticCourse(neighbours.LastKnown, *point, context.Settings().Magnetic));
     }

@@ -105,8 +105,9 @@ void WTDirectToAFix::Trace(LegFigure& figure) const {
 void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
     const std::optional<PointLatLon> fix = Fix();
     const std::optional<Radial> arrival = neighbours.Arrival();
-    // A fix at which the section begins gives no track: the aircraft goes straight on to this one.
-    if (!arrival || neighbours.Previous->IsCourseOpen()) {
+    // A fix at which the section begins gives no track unless the section before tells it: without
+    // one, the aircraft goes straight on to this one.
+    if (!arrival || !neighbours.Previous->IsTrackKnown()) {
         if (neighbours.Previous && !arrival) context.Report(Code, LegProblem::NoPreviousTrack);
         first_ = fix;
         return;

@@ -17,6 +17,7 @@ struct LegNeighbours;
 struct SectionStart {
     std::optional<PointLatLon> Position;  // 0, 0 counts as unknown too
     double Altitude = 0;                  // feet
+    std::optional<double> Track;          // the magnetic course on which it came there, if known
 };
 
 // A stored leg, and where it takes the aircraft. Despite the name, which is that of its table, a
@@ -40,6 +41,9 @@ public:
     // True when the course says nothing, for the leg begins where the aircraft is. A preview shows
     // it as it is, but the plan's row takes the course that leads there.
     bool IsCourseOpen() const { return courseOpen_; }
+
+    // Whether the exit course is one that the aircraft flies: an open course has none of its own.
+    bool IsTrackKnown() const { return !courseOpen_ || exitCourse_.has_value(); }
 
     // Where and how high the aircraft begins the section, for its first leg; none for the others.
     const std::optional<SectionStart>& GetSectionStart() const { return sectionStart_; }

@@ -133,34 +133,58 @@ void ApproachPicker::ChooseByName(const std::string& name) {
 
 // The start of the missed approach stays with the legs, whatever is listed or chosen afterwards.
 void ApproachPicker::BuildFinalLegs() {
+    PlaceFinalLegs();
+    if (!IsManual()) UpdateSection();
+}
+
+// Into the preview, or straight into the plan, which is then to be rebuilt.
+void ApproachPicker::PlaceFinalLegs() {
     const ApproachSelection& chosen = approach_.Final;
     LegList legs = ComputeApproachLegs(ProcedureType::FinalApproach, chosen.ProcedureId);
     if (IsManual()) {
         approach_.PreviewMapFixIndex = MapFixIndexInPreview(legs, chosen.MapFixIndex);
+        approach_.FinalPreview = MakePreview(std::move(legs));
     } else {
         plan_.Sources.MapFixIndex = chosen.MapFixIndex;
+        plan_.Sources.FinalApproachLegs = std::move(legs);
     }
-    OfferLegs(std::move(legs), approach_.FinalPreview, plan_.Sources.FinalApproachLegs);
 }
 
+// The final approach begins where the transition ends, and turns from the track flown there, so
+// it is worked out again with each transition.
 void ApproachPicker::ChooseTransition(const ProcedureSelection* row) {
     LegList& applied = plan_.Sources.ApproachTransitionLegs;
     Names().Transition = row ? row->TransitionFix : "";
-    if (!row) {
-        WithdrawLegs(approach_.TransitionPreview, applied);
-        return;
-    }
     if (!IsManual()) applied.clear();  // or the new transition would start where the old one ends
-    OfferLegs(ComputeApproachLegs(ProcedureType::ApproachTransition, row->ProcedureId),
-              approach_.TransitionPreview, applied);
+    LegList legs =
+        row ? ComputeApproachLegs(ProcedureType::ApproachTransition, row->ProcedureId) : LegList();
+    if (IsManual()) {
+        approach_.TransitionPreview = row ? MakePreview(std::move(legs)) : LegPreview();
+    } else {
+        applied = std::move(legs);
+    }
+    if (!approach_.Final.FinalIdCode.empty()) PlaceFinalLegs();
+    if (IsManual()) return;
+    if (row) {
+        UpdateSection();
+    } else {
+        plan_.UpdateWholePlan();
+    }
 }
 
-// Where the approach begins may depend on its first leg, at which the STAR's closing heading or
-// course gives way. The legs tell which it is, and are computed again from there when it does.
+// A transition begins where the STAR ends, and the final approach where the chosen transition
+// does: in manual mode, the one in the preview. Where the approach begins may depend on its first
+// leg, at which the STAR's closing heading or course gives way. The legs tell which it is, and are
+// computed again from there when it does.
 LegList ApproachPicker::ComputeApproachLegs(ProcedureType type, int32_t procedureId) const {
+    const bool final = type == ProcedureType::FinalApproach;
+    const LegList& transition =
+        IsManual() ? approach_.TransitionPreview.Legs : plan_.Sources.ApproachTransitionLegs;
     const auto computeAfter = [&](const WaypointType* first) {
-        return ComputeLegs(type, {procedureId}, SelectionAirport(),
-                           GetSectionStartPoint(plan_.Sources, Section::FinalApproach, first));
+        SectionStart start =
+            GetSectionStartPoint(plan_.Sources, Section::ApproachTransition, first);
+        if (final) start = GetSectionEnd(transition).value_or(start);
+        return ComputeLegs(type, {procedureId}, SelectionAirport(), start);
     };
     LegList legs = computeAfter(nullptr);
     const LegList& star = plan_.Sources.StarLegs;

@@ -20,6 +20,7 @@ private:
     void ChooseFromList(const ApproachSelection* row);
     void ChooseTransition(const ProcedureSelection* row);
     void BuildFinalLegs();
+    void PlaceFinalLegs();
     LegList ComputeApproachLegs(ProcedureType type, int32_t procedureId) const;
     void DropLegs();
 

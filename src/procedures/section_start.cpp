@@ -12,8 +12,11 @@ std::optional<SectionStart> EndOf(std::span<const std::shared_ptr<const Waypoint
     const auto last = std::find_if(legs.rbegin(), legs.rend(),
                                    [](const auto& leg) { return leg->GetPoint().has_value(); });
     if (last == legs.rend()) return std::nullopt;
-    return SectionStart{(*last)->GetPoint(),
-                        static_cast<double>(ClampAltitude((*last)->FirstAltitude))};
+    const WaypointType& leg = **last;
+    // Legs without a point after it take the aircraft on from there, the track with them.
+    const bool tracked = last == legs.rbegin() && leg.IsTrackKnown();
+    return SectionStart{leg.GetPoint(), static_cast<double>(ClampAltitude(leg.FirstAltitude)),
+                        tracked ? leg.GetExitCourse() : std::nullopt};
 }
 
 std::optional<SectionStart> EndOf(const std::vector<Route>& routes) {
@@ -23,6 +26,10 @@ std::optional<SectionStart> EndOf(const std::vector<Route>& routes) {
 }
 
 }  // namespace
+
+std::optional<SectionStart> GetSectionEnd(const LegList& legs) {
+    return EndOf(legs);
+}
 
 SectionStart StartAtAirport(const Airport& airport) {
     if (airport.Identifier.empty()) return {};

@@ -13,3 +13,7 @@ SectionStart StartAtRunway(const RunwayRecord& runway);  // at its threshold
 // those flown before an approach whose first leg is `approach` (see CountStarLegsFlown).
 SectionStart GetSectionStartPoint(const PlanSources& sources, Section section,
                                   const WaypointType* approach = nullptr);
+
+// Where the legs take the aircraft: the last point that they know, and the track flown there when
+// that is the last leg's. None when no leg has a point.
+std::optional<SectionStart> GetSectionEnd(const LegList& legs);

@@ -1,5 +1,10 @@
 #include "tests/procedures/selection_test.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "geo/geodesy.h"
+
 namespace {
 
 using ApproachTest = SelectionTest;
@@ -166,6 +171,87 @@ TEST_F(ApproachTest, ItOverfliesTheFixOfAnOutboundLegOnce) {
     EXPECT_EQ(std::ranges::count(Host.Gps.Points, kCar), 1);
     Set("StarClearStar", 1);
     EXPECT_EQ(Host.Gps.Points.at(1), kCar);
+}
+
+// Final approaches that begin at the fix where their transition ends, at their own coordinates.
+class FinalAfterTransitionTest : public SelectionTest {
+protected:
+    FinalAfterTransitionTest() {
+        ReloadAircraft();
+        std::filesystem::remove("VellmoraNavigraph/plotwell.db");
+        InstallNavData(PROJECT_ROOT "/tests/procedures/finals");
+        Load();
+        Set("MagneticYear", 24);
+        Set("MagneticMonth", 2);
+        Set("MagneticDay", 1);
+    }
+};
+
+// How the GPS path turns after the fix where the final approach begins, from the track on which
+// it came there to the course's own fix: the first change of track, and the changes in all. Steps
+// of a few feet, such as where a turn begins, have no direction to speak of.
+struct TurnsAfter {
+    double First = 0;
+    double Net = 0;
+    double Widest = 0;
+};
+
+TurnsAfter TurnsOfPath(std::vector<HostPosition> points, HostPosition start, HostPosition end) {
+    const auto to = std::ranges::find(points, end);
+    const auto from = std::find(std::make_reverse_iterator(to), points.rend(), start);
+    if (to == points.end() || from == points.rend() || std::next(from) == points.rend()) {
+        ADD_FAILURE() << "the path does not come to the start and lead on to the fix";
+        return {};
+    }
+    std::vector<HostPosition> path{*std::next(from)};
+    for (auto point = from.base() - 1; point != to + 1; ++point) {
+        if (path.back().MilesTo(*point) > 0.01) path.push_back(*point);
+    }
+    TurnsAfter turns;
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        const double turn =
+            SignedAngleDifference(path[i].BearingTo(path[i + 1]), path[i - 1].BearingTo(path[i]));
+        if (i == 1) turns.First = turn;
+        turns.Net += turn;
+        turns.Widest = std::max(turns.Widest, std::abs(turn));
+    }
+    return turns;
+}
+
+TEST_F(FinalAfterTransitionTest, TheFinalApproachLeavesAlongTheTrackFlown) {
+    // Charleston V05-A by way of EEERS: the arc round HVQ ends at CUDGI heading about 168 true,
+    // a right angle off the final approach course of 084 (076 true), on whose line CUDGI lies. The
+    // aircraft turns left through some 90 degrees onto it. Casselton D31 by way of FAR: the hold
+    // ends along the course of 283, which the final approach flies on to TRONA.
+    struct Case {
+        const char* Airport;
+        const char* Approach;
+        const char* Transition;
+        HostPosition Start, Fix;
+        double LeastNet, MostNet;
+    };
+    const Case cases[] = {
+        {"KCRW", "V05-A", "EEERS", {38.322042, -81.978808}, {38.349675, -81.769914}, -135, -60},
+        {"K5N8", "D31", "FAR", {46.753336, -96.851319}, {46.815547, -97.076333}, -10, 10},
+    };
+    for (const Case& test : cases) {
+        for (const bool manual : {false, true}) {
+            SCOPED_TRACE(testing::Message() << test.Airport << ", manual " << manual);
+            Set("FlightPlanClear", 1);
+            Set("ApproachManualMode", manual);
+            Arrive(test.Airport);
+            ChooseApproach(test.Approach);
+            ChooseTransition("Approach", test.Transition);
+            if (manual) Set("ApproachApplyChanges", 1);
+            const TurnsAfter turns = TurnsOfPath(Host.Gps.Points, test.Start, test.Fix);
+            SCOPED_TRACE(testing::Message() << "first " << turns.First << ", net " << turns.Net
+                                            << ", widest " << turns.Widest);
+            EXPECT_LT(std::abs(turns.First), 15);
+            EXPECT_GT(turns.Net, test.LeastNet);
+            EXPECT_LT(turns.Net, test.MostNet);
+            EXPECT_LT(turns.Widest, 50);
+        }
+    }
 }
 
 }  // namespace
