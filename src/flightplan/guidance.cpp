@@ -234,7 +234,7 @@ std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
     // A level row holds its altitude. An aircraft that is off it, as after a climb that ended
     // short, makes up the difference by the row's fix. A rate that the host holds already and that
     // gets there in time stays, rather than be sent anew at each step.
-    const double offset = altitude - ToInt32(ReadAircraftAltitude());
+    const double offset = static_cast<double>(altitude) - ToInt32(ReadAircraftAltitude());
     if (offset == 0) return 0;
     const double toGo = DistanceNm(ReadAircraftPosition(), target.Position);
     const double needed = std::trunc(std::abs(milesPerMinute * offset / toGo));

@@ -127,6 +127,8 @@ TEST_F(Guided, HoldsALevelRowsAltitude) {
         {41, 7850, 0, 10, 300, {{SetVerticalSpeed, 10}}},
         {41.25, 8000, 500, -kUnset, 300, {{SetVerticalSpeed, 0}}},
         {41, 7999.99, kUnset, -kUnset, -300, {{SetVerticalSpeed, 0}}},  // under a foot is no rate
+        // An altitude that cannot be read counts as far below it, as it does on other legs.
+        {41, 1e12, kUnset, 1000, 0, {{SetVerticalSpeed, 1000}}},
     };
     for (const auto& [latitude, feet, minVS, maxVS, held, sent] : cases) {
         SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(feet) + " holding " +
