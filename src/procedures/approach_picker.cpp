@@ -133,14 +133,16 @@ void ApproachPicker::ChooseByName(const std::string& name) {
 
 // The start of the missed approach stays with the legs, whatever is listed or chosen afterwards.
 void ApproachPicker::BuildFinalLegs() {
-    PlaceFinalLegs();
+    PlaceFinalLegs(IsManual() ? approach_.TransitionPreview.Legs
+                              : plan_.Sources.ApproachTransitionLegs);
     if (!IsManual()) UpdateSection();
 }
 
-// Into the preview, or straight into the plan, which is then to be rebuilt.
-void ApproachPicker::PlaceFinalLegs() {
+// The final approach after that transition, into the preview or straight into the plan, which is
+// then to be rebuilt.
+void ApproachPicker::PlaceFinalLegs(const LegList& transition) {
     const ApproachSelection& chosen = approach_.Final;
-    LegList legs = ComputeApproachLegs(ProcedureType::FinalApproach, chosen.ProcedureId);
+    LegList legs = ComputeFinalLegs(transition);
     if (IsManual()) {
         approach_.PreviewMapFixIndex = MapFixIndexInPreview(legs, chosen.MapFixIndex);
         approach_.FinalPreview = MakePreview(std::move(legs));
@@ -158,38 +160,34 @@ void ApproachPicker::ChooseTransition(const ProcedureSelection* row) {
     if (!IsManual()) applied.clear();  // or the new transition would start where the old one ends
     LegList legs =
         row ? ComputeApproachLegs(ProcedureType::ApproachTransition, row->ProcedureId) : LegList();
-    if (IsManual()) {
-        approach_.TransitionPreview = row ? MakePreview(std::move(legs)) : LegPreview();
-    } else {
-        applied = std::move(legs);
-    }
-    if (!approach_.Final.FinalIdCode.empty()) PlaceFinalLegs();
-    if (IsManual()) return;
+    if (!approach_.Final.FinalIdCode.empty()) PlaceFinalLegs(legs);
     if (row) {
-        UpdateSection();
+        OfferLegs(std::move(legs), approach_.TransitionPreview, applied);
     } else {
-        plan_.UpdateWholePlan();
+        WithdrawLegs(approach_.TransitionPreview, applied);
     }
 }
 
-// A transition begins where the STAR ends, and the final approach where the chosen transition
-// does: in manual mode, the one in the preview. Where the approach begins may depend on its first
-// leg, at which the STAR's closing heading or course gives way. The legs tell which it is, and are
-// computed again from there when it does.
+// A transition, or a final approach without one, begins where the STAR ends. Where that is may
+// depend on its first leg, at which the STAR's closing heading or course gives way. The legs tell
+// which it is, and are computed again from there when it does.
 LegList ApproachPicker::ComputeApproachLegs(ProcedureType type, int32_t procedureId) const {
-    const bool final = type == ProcedureType::FinalApproach;
-    const LegList& transition =
-        IsManual() ? approach_.TransitionPreview.Legs : plan_.Sources.ApproachTransitionLegs;
     const auto computeAfter = [&](const WaypointType* first) {
-        SectionStart start =
-            GetSectionStartPoint(plan_.Sources, Section::ApproachTransition, first);
-        if (final) start = GetSectionEnd(transition).value_or(start);
-        return ComputeLegs(type, {procedureId}, SelectionAirport(), start);
+        return ComputeLegs(type, {procedureId}, SelectionAirport(),
+                           GetSectionStartPoint(plan_.Sources, Section::ApproachTransition, first));
     };
     LegList legs = computeAfter(nullptr);
     const LegList& star = plan_.Sources.StarLegs;
     if (legs.empty() || CountStarLegsFlown(star, legs.front().get()) == star.size()) return legs;
     return computeAfter(legs.front().get());
+}
+
+LegList ApproachPicker::ComputeFinalLegs(const LegList& transition) const {
+    const int32_t procedureId = approach_.Final.ProcedureId;
+    if (const std::optional<SectionStart> end = GetSectionEnd(transition)) {
+        return ComputeLegs(ProcedureType::FinalApproach, {procedureId}, SelectionAirport(), *end);
+    }
+    return ComputeApproachLegs(ProcedureType::FinalApproach, procedureId);
 }
 
 void ApproachPicker::DropLegs() {

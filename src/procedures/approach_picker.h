@@ -20,8 +20,9 @@ private:
     void ChooseFromList(const ApproachSelection* row);
     void ChooseTransition(const ProcedureSelection* row);
     void BuildFinalLegs();
-    void PlaceFinalLegs();
+    void PlaceFinalLegs(const LegList& transition);
     LegList ComputeApproachLegs(ProcedureType type, int32_t procedureId) const;
+    LegList ComputeFinalLegs(const LegList& transition) const;
     void DropLegs();
 
     void ListNames() override;
