@@ -2,6 +2,7 @@
 #include "legs/leg_distances.h"
 #include "legs/leg_settings.h"
 #include "tests/legs/leg_test.h"
+#include "tests/support/path_turns.h"
 
 namespace {
 
@@ -26,58 +27,12 @@ MATCHER_P(IsNear, position, "") {
     return DistanceNm(arg, position) < 0.01;
 }
 
-// The magnetic course from one point to another, unrounded.
-double Course(PointLatLon from, PointLatLon to, const MagneticSettings& magnetic = {}) {
-    return NormalizeCourse(TrueBearing(from, to) - Declination(from, magnetic));
-}
-
 // The date of the cycle that the real fixes below come from.
 MagneticSettings UseDateOfTheCycle(PropertyRegistry& registry) {
     registry.Set(prop::MagneticYear, 24);
     registry.Set(prop::MagneticMonth, 2);
     registry.Set(prop::MagneticDay, 1);
     return ReadLegSettings(registry).Magnetic;
-}
-
-// How a path turns, as a pilot flies it: from the arrival course through each corner. Steps shorter
-// than a few yards have no direction and are passed over.
-struct Turns {
-    double First = 0;    // from the arrival onto the first step
-    double Net = 0;      // from the arrival onto the last step, the right way positive
-    bool OneWay = true;  // before the roll-out onto the course at the join
-    Turn Way = Turn::Shortest;
-    double Widest = 0;  // the greatest corner
-
-    friend std::ostream& operator<<(std::ostream& out, const Turns& turns) {
-        return out << "first " << turns.First << ", net " << turns.Net << ", widest "
-                   << turns.Widest << (turns.OneWay ? ", one way" : ", both ways");
-    }
-};
-
-Turns TurnsOf(Radial arrival, const std::vector<PointLatLon>& path,
-              const MagneticSettings& magnetic = {}) {
-    std::vector<double> corners;
-    double heading = arrival.Course;
-    PointLatLon from = arrival.Origin;
-    for (const PointLatLon to : path) {
-        if (DistanceNm(from, to) < 0.02) continue;
-        const double next = Course(from, to, magnetic);
-        corners.push_back(SignedAngleDifference(next, heading));
-        heading = next;
-        from = to;
-    }
-    Turns turns;
-    if (corners.empty()) return turns;
-    turns.First = corners.front();
-    for (size_t i = 0; i < corners.size(); ++i) {
-        turns.Net += corners[i];
-        turns.Widest = std::max(turns.Widest, std::abs(corners[i]));
-        if (i + 1 == corners.size() || std::abs(corners[i]) < 1) continue;
-        const Turn way = corners[i] > 0 ? Turn::Right : Turn::Left;
-        if (turns.Way != Turn::Shortest && way != turns.Way) turns.OneWay = false;
-        turns.Way = way;
-    }
-    return turns;
 }
 
 TEST_F(Geometry, StraightLegsEndWhereTheirDataSays) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geo/geodesy.h"
+#include "tests/support/path_turns.h"
 
 namespace {
 
@@ -187,35 +187,23 @@ protected:
     }
 };
 
-// How the GPS path turns after the fix where the final approach begins, from the track on which
-// it came there to the course's own fix: the first change of track, and the changes in all. Steps
-// of a few feet, such as where a turn begins, have no direction to speak of.
-struct TurnsAfter {
-    double First = 0;
-    double Net = 0;
-    double Widest = 0;
-};
-
-TurnsAfter TurnsOfPath(std::vector<HostPosition> points, HostPosition start, HostPosition end) {
+// How the GPS path turns from the fix where the final approach begins to the course's own fix,
+// from the track on which the aircraft came to the first.
+Turns TurnsAfter(const std::vector<HostPosition>& points, HostPosition start, HostPosition end) {
     const auto to = std::ranges::find(points, end);
     const auto from = std::find(std::make_reverse_iterator(to), points.rend(), start);
     if (to == points.end() || from == points.rend() || std::next(from) == points.rend()) {
         ADD_FAILURE() << "the path does not come to the start and lead on to the fix";
         return {};
     }
-    std::vector<HostPosition> path{*std::next(from)};
-    for (auto point = from.base() - 1; point != to + 1; ++point) {
-        if (path.back().MilesTo(*point) > 0.01) path.push_back(*point);
-    }
-    TurnsAfter turns;
-    for (size_t i = 1; i + 1 < path.size(); ++i) {
-        const double turn =
-            SignedAngleDifference(path[i].BearingTo(path[i + 1]), path[i - 1].BearingTo(path[i]));
-        if (i == 1) turns.First = turn;
-        turns.Net += turn;
-        turns.Widest = std::max(turns.Widest, std::abs(turn));
-    }
-    return turns;
+    const auto onGlobe = [](HostPosition point) {
+        return PointLatLon{point.Latitude, point.Longitude};
+    };
+    std::vector<PointLatLon> path;
+    for (auto point = from.base(); point != to + 1; ++point)
+        path.push_back(onGlobe(*point));
+    const PointLatLon origin = onGlobe(*from);
+    return TurnsOf({origin, Course(onGlobe(*std::next(from)), origin)}, path);
 }
 
 TEST_F(FinalAfterTransitionTest, TheFinalApproachLeavesAlongTheTrackFlown) {
@@ -243,9 +231,8 @@ TEST_F(FinalAfterTransitionTest, TheFinalApproachLeavesAlongTheTrackFlown) {
             ChooseApproach(test.Approach);
             ChooseTransition("Approach", test.Transition);
             if (manual) Set("ApproachApplyChanges", 1);
-            const TurnsAfter turns = TurnsOfPath(Host.Gps.Points, test.Start, test.Fix);
-            SCOPED_TRACE(testing::Message() << "first " << turns.First << ", net " << turns.Net
-                                            << ", widest " << turns.Widest);
+            const Turns turns = TurnsAfter(Host.Gps.Points, test.Start, test.Fix);
+            SCOPED_TRACE(testing::Message() << turns);
             EXPECT_LT(std::abs(turns.First), 15);
             EXPECT_GT(turns.Net, test.LeastNet);
             EXPECT_LT(turns.Net, test.MostNet);
