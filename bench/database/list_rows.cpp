@@ -35,6 +35,12 @@ Statement NamesForRunway(const ProcedureJoin& join, const std::string& runway,
             {runway}};
 }
 
+// A SID of another runway is never offered, even when none has a part for this one.
+Statement SidsForRunway(const ProcedureJoin& join, const std::string& runway,
+                        const std::string& orElse) {
+    return {join.Names().Sql + " AND (TransitionRunwayID = ?1" + orElse + ")", {runway}};
+}
+
 std::string RunwaysOf(const ProcedureJoin& join) {
     return " FROM Runway WHERE AirportId = " + join.AirportId;
 }
@@ -143,8 +149,8 @@ void ListRows::AddSids() {
 
     gauge_.Set("FlightPlanSetSidRunwayFromSidRunwayIndex", 0);
     AddWrite("SIDs of a runway", "SidNamesByAirportEnterChar", "1", kSidNames,
-             NamesForRunway(sids, gauge_.Text("SidRunwayCurrentTemporalName"),
-                            " OR " + LeadsToEveryRunway(sids)));
+             SidsForRunway(sids, gauge_.Text("SidRunwayCurrentTemporalName"),
+                           " OR " + LeadsToEveryRunway(sids)));
 
     gauge_.Set("SidSelectedCurrentName", sid);
     const std::string parts = "SELECT TransitionRunwayID" + sids.From + " AND SidIdCode = ?1";

@@ -128,7 +128,10 @@ std::optional<int32_t> FindNextMatch(SqliteDatabase& database,
 std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureType type,
                                             int32_t airportId, std::string_view runway) {
     const std::vector<ProcedurePart> parts = FindParts(database, type, airportId, std::nullopt);
-    const bool filtered = !runway.empty() && HasPartFor(parts, runway);
+    // A SID begins on its runway, so one of another runway is never offered. A STAR of another
+    // runway still brings the aircraft to the airport, and all are offered when none has a part.
+    const bool filtered =
+        !runway.empty() && (type == ProcedureType::Sid || HasPartFor(parts, runway));
     // One that names no runway is listed for each.
     const std::unordered_set<std::string_view> everyRunway =
         filtered ? ToEveryRunway(parts, FindAllRunways(database, airportId))

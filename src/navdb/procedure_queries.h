@@ -45,8 +45,8 @@ struct ApproachSelection {
 };
 
 // The SIDs or the STARs (`type`) that have a part for the runway, and those that lead to every
-// runway (see StarLeadsToRunway). All of them when none has a part for it, or when `runway` is
-// empty.
+// runway (see StarLeadsToRunway). All of them when `runway` is empty, and all the STARs when none
+// has a part for it.
 std::vector<std::string> FindProcedureNames(SqliteDatabase& database, ProcedureType type,
                                             int32_t airportId, std::string_view runway);
 

@@ -58,9 +58,12 @@ protected:
             " OR " + table + "IdCode NOT IN (SELECT " + table + "IdCode" + parts + kOnARunway + ")";
         EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, ""), std::identity()),
                   Query(names));
-        EXPECT_EQ(Lines(FindProcedureNames(Database, type, airport, "27"), std::identity()),
-                  Query(names + " AND (TransitionRunwayID = '27' OR NOT EXISTS (SELECT 1" + parts +
-                        on27 + ")" + toEveryRunway + ")"));
+        // A STAR of another runway is offered when none has a part for this one, a SID never.
+        const std::string orNoneFor27 =
+            type == ProcedureType::Star ? " OR NOT EXISTS (SELECT 1" + parts + on27 + ")" : "";
+        EXPECT_EQ(
+            Lines(FindProcedureNames(Database, type, airport, "27"), std::identity()),
+            Query(names + " AND (TransitionRunwayID = '27'" + orNoneFor27 + toEveryRunway + ")"));
         EXPECT_EQ(Lines(FindTransitions(Database, type, airport, "P"), &ProcedurePart::ProcedureId),
                   Query("SELECT ProcedureId" + partsOfP +
                         " AND TransitionRunwayID NOT IN ('09', '18', '27')"));

@@ -172,16 +172,17 @@ private:
 TEST_F(EveryRunwaySidTest, ItLeadsToEveryRunwayWhicheverIsChosenFirst) {
     const struct {
         const char* Runway;
+        const char* Sids;
         const char* Departure;
-    } cases[] = {{"12", "PELAN1/KIRBA/12 from 44.8503 -20.4414: PELAN KIRBA"},
-                 {"30", "PELAN1/KIRBA/30 from 44.8474 -20.4322: PELAN KIRBA"}};
+    } cases[] = {{"12", "PELAN1", "PELAN1/KIRBA/12 from 44.8503 -20.4414: PELAN KIRBA"},
+                 {"30", "PELAN1 TORVO2", "PELAN1/KIRBA/30 from 44.8474 -20.4322: PELAN KIRBA"}};
     for (const bool manual : {false, true}) {
-        for (const auto& [runway, departure] : cases) {
+        for (const auto& [runway, sids, departure] : cases) {
             SCOPED_TRACE(testing::Message() << "manual " << manual << " runway " << runway);
             Begin(manual);
             EXPECT_EQ(Refilled("SidRunway"), "12 30");
             ChooseSidRunway(runway);
-            EXPECT_EQ(Refilled("SidNamesByAirport"), "PELAN1 TORVO2");
+            EXPECT_EQ(Refilled("SidNamesByAirport"), sids);
             Choose("SidNamesByAirport", "PELAN1", "SidSelectedNameFromSidNamesByAirport");
             ChooseTransition("Sid", "KIRBA");
             EXPECT_EQ(Departure(), departure) << "the runway first";
@@ -196,7 +197,7 @@ TEST_F(EveryRunwaySidTest, ItLeadsToEveryRunwayWhicheverIsChosenFirst) {
     }
 }
 
-// No SID has a part for runway 12, so all are listed for it, as before.
+// No SID has a part for runway 12, which lists only the SID that leads to every runway.
 TEST_F(EveryRunwaySidTest, OneThatNamesARunwayNarrowsAsBefore) {
     for (const bool manual : {false, true}) {
         SCOPED_TRACE(testing::Message() << "manual " << manual);
@@ -211,6 +212,48 @@ TEST_F(EveryRunwaySidTest, OneThatNamesARunwayNarrowsAsBefore) {
         Begin(manual);
         Set("SidRunwayEnterChar", "x");
         ChooseSidRunway("12");
-        EXPECT_EQ(Refilled("SidNamesByAirport"), "PELAN1 TORVO2");
+        EXPECT_EQ(Refilled("SidNamesByAirport"), "PELAN1");
+    }
+}
+
+// At K54T and KABQ every runway is listed, for a SID names none. A runway lists the SIDs that have
+// a part for it and the one that names none, and never the SIDs of the other runways.
+class SidsOfARunwayTest : public SelectionTest {
+protected:
+    SidsOfARunwayTest() {
+        ReloadAircraft();
+        std::filesystem::remove("VellmoraNavigraph/plotwell.db");
+        InstallNavData(PROJECT_ROOT "/tests/procedures/sid_runways");
+        Load();
+    }
+};
+
+TEST_F(SidsOfARunwayTest, ARunwayListsTheSidsThatLeadToItAndNoOthers) {
+    const struct {
+        const char* Airport;
+        const char* Runway;
+        const char* Sids;
+    } cases[] = {
+        {"K54T", "08", "BLTWY7 KARRR7 GLOBE1"},
+        {"K54T", "26", "BLTWY7 KARRR7 GLOBE1"},
+        {"K54T", "14", "GLOBE1"},
+        {"K54T", "32", "GLOBE1"},
+        {"KABQ", "03", "JEMEZ3 SNDIA1"},
+        {"KABQ", "08", "JEMEZ3 SNDIA1"},
+        {"KABQ", "21", "FYSTA3 SNDIA1"},
+        {"KABQ", "26", "FYSTA3 SNDIA1"},
+        {"KABQ", "12", "SNDIA1"},
+        {"KABQ", "30", "SNDIA1"},
+    };
+    for (const bool manual : {false, true}) {
+        for (const auto& [airport, runway, sids] : cases) {
+            SCOPED_TRACE(testing::Message() << "manual " << manual << " " << airport << runway);
+            Set("SidManualMode", manual);
+            Depart(airport);
+            EXPECT_EQ(Refilled("SidRunway"),
+                      std::string(airport) == "K54T" ? "08 26 14 32" : "03 21 08 26 12 30");
+            ChooseSidRunway(runway);
+            EXPECT_EQ(Refilled("SidNamesByAirport"), sids);
+        }
     }
 }
