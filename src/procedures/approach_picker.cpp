@@ -10,6 +10,7 @@ namespace {
 
 constexpr PickerFamily kApproachFamily = {
     .PlanSection = Section::ApproachTransition,
+    .LaterSections = Section::Destination,  // the final approach is worked out with its transition
     .PlanAirport = &PlanSources::Destination,
     .ManualMode = prop::ApproachManualMode,
     .SetAirport = prop::ApproachSetAirportTo,
@@ -111,7 +112,7 @@ void ApproachPicker::ChooseByName(const std::string& name) {
     if (name.empty()) {
         Names() = {};
         DropLegs();
-        if (!IsManual()) plan_.UpdateWholePlan();
+        if (!IsManual()) UpdateWholePlan();
         return;
     }
     if (!HasAirport()) return;
@@ -215,6 +216,8 @@ void ApproachPicker::Apply() {
     sources.FinalApproachLegs = finalLegs;
     sources.MapFixIndex = approach_.PreviewMapFixIndex;
     starPicker_.FollowAppliedApproach(approach_.Temporal.Runway);
+    // The preview began where the plan's STAR ended when it was made, which may have changed since.
+    WorkOutSectionsFrom(Section::ApproachTransition);
     FinishApply();
 }
 

@@ -5,7 +5,11 @@
 #include "legs/leg_distances.h"
 
 LegPreview MakePreview(LegList legs) {
-    LegPreview preview{.Legs = RemoveDuplicateLegs(std::move(legs))};
+    return MeasurePreview(RemoveDuplicateLegs(std::move(legs)));
+}
+
+LegPreview MeasurePreview(LegList legs) {
+    LegPreview preview{.Legs = std::move(legs)};
     preview.Distances = ComputeLegDistances(preview.Legs);
     preview.AccumulatedDistances = AccumulateLegDistances(preview.Distances);
     return preview;

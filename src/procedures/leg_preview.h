@@ -13,3 +13,6 @@ struct LegPreview {
 };
 
 LegPreview MakePreview(LegList legs);
+
+// The distances of legs that have no repeats.
+LegPreview MeasurePreview(LegList legs);

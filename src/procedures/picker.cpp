@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "procedures/later_sections.h"
+
 Picker::Picker(PropertyHandlers& handlers, const SelectionContext& context,
                const PickerFamily& family, PickerState& state)
     : registry_(context.Registry),
       database_(context.Database),
       plan_(context.Plan),
       diagnostics_(context.Reports),
+      selection_(context.Selection),
       family_(family),
       state_(state) {
     RegisterAirport(handlers, context.Slots);
@@ -50,7 +53,7 @@ void Picker::RegisterCommands(PropertyHandlers& handlers) {
     handlers.OnTrigger(family_.ClearApplied, [this] {
         ClearApplied();
         state_.Applied = {};
-        plan_.UpdateWholePlan();
+        UpdateWholePlan();
     });
 }
 
@@ -102,11 +105,33 @@ void Picker::WithdrawLegs(LegPreview& preview, LegList& applied) {
         preview = {};
     } else {
         applied.clear();
-        plan_.UpdateWholePlan();
+        UpdateWholePlan();
     }
 }
 
 void Picker::FinishApply() {
     UpdateSection();
     state_.Applied = state_.Temporal;
+}
+
+void Picker::UpdateSection() {
+    WorkOutSectionsFrom(family_.LaterSections);
+    plan_.UpdateFlightPlan(family_.PlanSection);
+}
+
+void Picker::UpdateWholePlan() {
+    WorkOutSectionsFrom(family_.LaterSections);
+    plan_.UpdateWholePlan();
+}
+
+void Picker::WorkOutSectionsFrom(Section first) {
+    const auto recompute = [this](const LegList& legs, const SectionStart& start) {
+        std::vector<LegRecord> records;
+        for (const auto& leg : legs) {
+            records.push_back(*leg);
+        }
+        return ComputeProcedureLegs(records, plan_.Sources.Destination, start, database_, registry_,
+                                    diagnostics_);
+    };
+    ::WorkOutSectionsFrom(first, plan_.Sources, selection_, recompute);
 }

@@ -22,6 +22,9 @@ struct SelectionContext {
 // What tells the SID, STAR and approach families apart where they work alike.
 struct PickerFamily {
     Section PlanSection;
+    // The first of the plan's sections that begin where the family's own ends, and are worked out
+    // again after each change of it.
+    Section LaterSections;
     Airport PlanSources::*PlanAirport;
     NumberProperty ManualMode;
 
@@ -107,7 +110,12 @@ protected:
     // Rebuilds the plan with the previewed legs that have just been put into it.
     void FinishApply();
 
-    void UpdateSection() { plan_.UpdateFlightPlan(family_.PlanSection); }
+    // The later sections are worked out again first, from where this one now ends.
+    void UpdateSection();
+    void UpdateWholePlan();
+
+    // The same, from that section on, whatever the family.
+    void WorkOutSectionsFrom(Section first);
     TextProperty SelectedNameProperty() const { return family_.SelectedName; }
 
     PropertyRegistry& registry_;
@@ -123,6 +131,7 @@ private:
     Airport& PlanAirport() const { return plan_.Sources.*family_.PlanAirport; }
 
     Diagnostics& diagnostics_;
+    SelectionState& selection_;
     const PickerFamily& family_;
     PickerState& state_;
 };

@@ -6,6 +6,7 @@ namespace {
 
 constexpr PickerFamily kSidFamily = {
     .PlanSection = Section::Sid,
+    .LaterSections = Section::Star,
     .PlanAirport = &PlanSources::Departure,
     .ManualMode = prop::SidManualMode,
     .SetAirport = prop::SidSetAirportFrom,
@@ -75,7 +76,7 @@ void SidPicker::ChooseRunway(const RunwayRecord* runway) {
     if (runway) {
         BuildLegs();
     } else if (!IsManual()) {
-        plan_.UpdateWholePlan();  // unlike a transition outside its list, this leaves the legs
+        UpdateWholePlan();  // unlike a transition outside its list, this leaves the legs
     }
 }
 

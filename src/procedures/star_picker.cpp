@@ -6,6 +6,7 @@ namespace {
 
 constexpr PickerFamily kStarFamily = {
     .PlanSection = Section::Star,
+    .LaterSections = Section::ApproachTransition,
     .PlanAirport = &PlanSources::Destination,
     .ManualMode = prop::StarManualMode,
     .SetAirport = prop::StarSetAirportTo,

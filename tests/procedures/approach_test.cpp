@@ -241,4 +241,123 @@ TEST_F(FinalAfterTransitionTest, TheFinalApproachLeavesAlongTheTrackFlown) {
     }
 }
 
+// At XALM two STARs and two SIDs end at MERLO, where the transition to runway 12 begins with a
+// course of 100 to FI12, 8 NM due east (the declination is 10 W). EAST1 and EAST2 come in on that
+// course, NORTH1 and NORTH2 from due north, 90 degrees to its left.
+class LaterSectionTest : public SelectionTest {
+protected:
+    LaterSectionTest() {
+        LoadWithProcedures(
+            "SID,NORTH2,ALL,5\n"
+            "IF,NORDA,45.140248,-20.757984, ,0.0,0.0,0,0,0,0,0,0,0,0\n"
+            "TF,MERLO,44.890695,-20.757984,0, ,0.0,0.0,0.0,0.0,2,5000,0,0,0,0,0,0\n"
+            "SID,EAST2,ALL,5\n"
+            "IF,TANSY,44.890153,-21.110232, ,0.0,0.0,0,0,0,0,0,0,0,0\n"
+            "TF,MERLO,44.890695,-20.757984,0, ,0.0,0.0,0.0,0.0,2,5000,0,0,0,0,0,0\n"
+            "STAR,NORTH1,ALL,5\n"
+            "IF,NORDA,45.140248,-20.757984, ,0.0,0.0,0,0,0,0,0,0,0,0\n"
+            "TF,MERLO,44.890695,-20.757984,0, ,0.0,0.0,0.0,0.0,3,5000,0,0,0,0,0,0\n"
+            "STAR,EAST1,ALL,5\n"
+            "IF,TANSY,44.890153,-21.110232, ,0.0,0.0,0,0,0,0,0,0,0,0\n"
+            "TF,MERLO,44.890695,-20.757984,0, ,0.0,0.0,0.0,0.0,3,5000,0,0,0,0,0,0\n"
+            "APPTR,R12,12,MERLO\n"
+            "IF,MERLO,44.890695,-20.757984, ,0.0,0.0,3,5000,0,0,0,0,0,0\n"
+            "CF,FI12,44.890849,-20.570117,0,AM,131.2,15.9,100.0,08.0,2,3000,0,0,0,0,0,0\n"
+            "FINAL,R12,12,R,2\n"
+            "IF,FI12,44.890849,-20.570117,AM,131.2,15.9,2,3000,0,0,0,0,1,0\n"
+            "CF,RW12,44.850320,-20.441398,0,AM,129.1,21.9,124.0,06.0,1,390,0,0,0,0,3,1\n"
+            "CA,0,124.0,2,1500,0,0,0,0,0,0\n"
+            "DF,MERLO,44.890695,-20.757984,1, ,0.0,0.0,2,3000,0,0,0,0,0,0\n");
+    }
+
+    // Chooses the SID or the STAR, and then the approach by way of MERLO.
+    void Begin(bool manual, const std::string& family, const std::string& name) {
+        Set("FlightPlanClear", 1);
+        for (const char* mode : {"SidManualMode", "StarManualMode", "ApproachManualMode"}) {
+            Set(mode, manual);
+        }
+        Depart("XALM");
+        Arrive("XALM");
+        ChooseAndApply(family, name);
+        ChooseApproach("R12");
+        ChooseTransition("Approach", "MERLO");
+        Set("ApproachApplyChanges", 1);
+    }
+
+    // In manual mode the choice is applied as well.
+    void ChooseAndApply(const std::string& family, const std::string& name) {
+        Set(family + "SelectedCurrentName", name);
+        Set(family + "ApplyChanges", 1);
+    }
+
+    static constexpr HostPosition kMerlo{44.890695, -20.757984};
+    static constexpr HostPosition kFi12{44.890849, -20.570117};
+};
+
+// The plan is the one that the choices would have made in their new order.
+TEST_F(LaterSectionTest, TheSectionsAfterAChoiceTurnFromWhereItNowEnds) {
+    const struct {
+        const char* Family;
+        const char* First;
+        const char* Then;
+        double LeastNet, MostNet;
+    } cases[] = {
+        {"Star", "NORTH1", "EAST1", -5, 5},
+        {"Star", "EAST1", "NORTH1", -100, -80},
+        {"Sid", "NORTH2", "EAST2", -5, 5},
+        {"Sid", "EAST2", "NORTH2", -100, -80},
+    };
+    for (const bool manual : {false, true}) {
+        for (const auto& [family, first, then, leastNet, mostNet] : cases) {
+            SCOPED_TRACE(testing::Message() << "manual " << manual << ", " << family << " " << first
+                                            << " then " << then);
+            Begin(manual, family, then);
+            const std::vector<HostPosition> chosenInOrder = Host.Gps.Points;
+            Begin(manual, family, first);
+            ChooseAndApply(family, then);
+            EXPECT_EQ(Host.Gps.Points, chosenInOrder);
+            const Turns turns = TurnsAfter(Host.Gps.Points, kMerlo, kFi12);
+            SCOPED_TRACE(testing::Message() << turns);
+            EXPECT_LT(std::abs(turns.First), 45);
+            EXPECT_GT(turns.Net, leastNet);
+            EXPECT_LT(turns.Net, mostNet);
+        }
+    }
+}
+
+// In manual mode an approach previewed before the STAR changes is applied after it.
+TEST_F(LaterSectionTest, APreviewMadeBeforeTheChange) {
+    Begin(true, "Star", "EAST1");
+    const std::vector<HostPosition> chosenInOrder = Host.Gps.Points;
+    Begin(true, "Star", "NORTH1");
+    Set("ApproachClearApproach", 1);
+    ChooseApproach("R12");
+    ChooseTransition("Approach", "MERLO");
+    ChooseAndApply("Star", "EAST1");
+    Set("ApproachApplyChanges", 1);
+    EXPECT_EQ(Host.Gps.Points, chosenInOrder);
+}
+
+// Then the aircraft comes from the airport, on a track that is not known, and the course runs
+// straight to its fix.
+TEST_F(LaterSectionTest, AWithdrawalToo) {
+    for (const bool manual : {false, true}) {
+        for (const std::string family : {"Sid", "Star"}) {
+            SCOPED_TRACE(testing::Message() << "manual " << manual << ", " << family);
+            Begin(manual, family, family == "Sid" ? "NORTH2" : "NORTH1");
+            Set(family + "Clear" + family, 1);
+            const auto& points = Host.Gps.Points;
+            const auto merlo = std::ranges::find(points, kMerlo);
+            const auto fi12 = std::find(merlo, points.end(), kFi12);
+            ASSERT_NE(fi12, points.end());
+            std::vector<PointLatLon> path;
+            for (auto point = merlo; point != fi12 + 1; ++point) {
+                path.push_back({point->Latitude, point->Longitude});
+            }
+            const Radial straight{path.front(), Course(path.front(), path.back())};
+            EXPECT_LT(TurnsOf(straight, path).Widest, 1);
+        }
+    }
+}
+
 }  // namespace
