@@ -7,6 +7,7 @@
 #include "flightplan/plan_rows.h"
 #include "flightplan/route_log.h"
 #include "flightplan/section_indices.h"
+#include "flightplan/typed_values.h"
 #include "legs/leg_settings.h"
 
 namespace {
@@ -89,6 +90,7 @@ void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
     std::vector<FlightPlanElement> rows =
         MakePlanRows(Sources, debug_.DebugMode, registry_, diagnostics_);
     MarkRepeatedRows(rows);
+    KeepTypedValues(plan_.Rows, rows);
     if (KeepMode) {
         const bool userRowsFirst = registry_.Get(prop::FlightPlanKeepIndexBefore) > 0;
         rows = RowMerger(plan_.Rows, changed, airportIndex, userRowsFirst).Merge(std::move(rows));

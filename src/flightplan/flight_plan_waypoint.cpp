@@ -36,6 +36,7 @@ void ParseSpeed(FlightPlanWaypoint& waypoint, std::string_view part) {
         waypoint.SetSpeed(ParseInt(part));
     }
     waypoint.UserSpeedSet = waypoint.Speed.has_value();
+    waypoint.SpeedTyped = waypoint.UserSpeedSet;
 }
 
 void ParseAltitude(FlightPlanWaypoint& waypoint, std::string_view part) {
@@ -49,6 +50,7 @@ void ParseAltitude(FlightPlanWaypoint& waypoint, std::string_view part) {
     }
     waypoint.IsFlightLevel = isFlightLevel;
     waypoint.UserAltitudeSet = waypoint.Altitude.has_value();
+    waypoint.AltitudeTyped = waypoint.UserAltitudeSet;
 }
 
 }  // namespace
@@ -98,7 +100,9 @@ void FlightPlanWaypoint::TakeSpeedFrom(const FlightPlanWaypoint& other) {
 void FlightPlanWaypoint::ParseSpeedAltitude(std::string_view text) {
     if (text.empty()) {
         Speed.reset();
+        SpeedTyped = false;
         Altitude.reset();
+        AltitudeTyped = false;
     } else if (text.find('/') != std::string_view::npos) {
         ParseSpeed(*this, TakePart(text));
         ParseAltitude(*this, TakePart(text));

@@ -44,6 +44,7 @@ struct FlightPlanWaypoint {
     std::string Name;
     PointLatLon Position;
     Section CreatedBy = Section::User;
+    int32_t LegId = 0;  // the published leg that the row stands for; 0 for a row of no leg
     RouteOrigin RouteCreatedBy;
     HoldKind LegKind = HoldKind::None;
     bool IsActive = false;  // the aircraft is flying towards it
@@ -70,6 +71,10 @@ struct FlightPlanWaypoint {
     int32_t SpeedDecimalPow = 2;  // a Mach number is stored times this power of ten
     bool IsMach = false;
     bool UserSpeedSet = false;
+    // The pilot has typed the entered value into this row. It outlives a rebuild that keeps the
+    // row.
+    bool AltitudeTyped = false;
+    bool SpeedTyped = false;
 
     std::optional<int32_t> Course;
     std::optional<double> LegDistance;

@@ -82,6 +82,7 @@ FlightPlanElement BuildLegElement(Section section, const LegList& legs, size_t i
 
     FlightPlanWaypoint waypoint = DescribeLeg(leg, debugMode);
     waypoint.CreatedBy = section;
+    waypoint.LegId = leg.Id;
     waypoint.Position = RowPosition(legs, index, airport);
     waypoint.AltitudeRoundPow = registry.GetInt(prop::NavigraphAltitudeZeroRound);
 

@@ -106,9 +106,13 @@ void RegisterWaypointSetters(PropertyHandlers& handlers, RowCursor cursor) {
     });
     onSet(prop::FlightPlanAltitude, [&manager](Row& row, double feet) {
         row.SetAltitude(ToInt32(feet));
+        row.AltitudeTyped = true;
         manager.UpdateAltitudes();
     });
-    onSet(prop::FlightPlanSpeed, [](Row& row, double knots) { row.SetSpeed(ToInt32(knots)); });
+    onSet(prop::FlightPlanSpeed, [](Row& row, double knots) {
+        row.SetSpeed(ToInt32(knots));
+        row.SpeedTyped = true;
+    });
     onSet(prop::FlightPlanSpeedDecimalPow,
           [](Row& row, double power) { row.SpeedDecimalPow = ToInt32(power); });
     onSet(prop::FlightPlanStatus, [](Row& row, double status) { row.IsActive = status != 0; });

@@ -21,13 +21,13 @@ struct LegHeader {
 std::vector<LegHeader> SelectHeaders(SqliteDatabase& database, ProcedureType type,
                                      int32_t procedureId) {
     return database.Select(
-        "SELECT WaypointType, WaypointIdType, AltitudeConstraint, FirstAltitude, SecondAltitude, "
-        "FirstSpeed "
+        "SELECT WaypointId, WaypointType, WaypointIdType, AltitudeConstraint, FirstAltitude, "
+        "SecondAltitude, FirstSpeed "
         "FROM WaypointType WHERE +ProcedureType = ? AND ProcedureId = ? ORDER BY WaypointId",
         {static_cast<int32_t>(type), procedureId}, [](SqlRow& row) {
             LegHeader header;
             LegRecord& leg = header.Leg;
-            row.Read(leg.Code, header.DetailsId, leg.AltitudeConstraint, leg.FirstAltitude,
+            row.Read(leg.Id, leg.Code, header.DetailsId, leg.AltitudeConstraint, leg.FirstAltitude,
                      leg.SecondAltitude, leg.FirstSpeed);
             return header;
         });

@@ -16,6 +16,7 @@ class SqliteDatabase;
 enum class AltitudeRestriction : int32_t { None, At, Above, Below, Between };
 
 struct LegRecord {
+    int32_t Id = 0;  // in the database, where no other leg has it
     LegCode Code = LegCode::AF;
     AltitudeRestriction AltitudeConstraint = AltitudeRestriction::None;
     int32_t FirstAltitude = 0;   // feet; 0 for none

@@ -269,3 +269,58 @@ TEST_F(Rebuild, WritesTheRouteLogWhileItIsSwitchedOn) {
               "2-A-0\t40.5\t10\t3450\t230\t30.0537\t30.0537\t360\tYellow\r\n"
               "3-B-0\t41\t10\t6500\t230\t30.0537\t30.0537\t360\tYellow\r\n");
 }
+
+// What the pilot typed stays on the rows of every section that a choice does not replace, and on
+// those that it works out again; a row of another leg takes the procedure's own.
+TEST_F(Rebuild, AnotherChoiceKeepsWhatWasTypedOnTheRowsThatItKeeps) {
+    const auto otherStar = [this] { Set("StarSelectedCurrentName", "STACK"); };
+    const auto sameApproach = [this] { SetApproach(); };
+    const auto otherSid = [this] { Set("SidSelectedCurrentName", "CLIMB"); };
+    const struct {
+        const char* Fix;
+        const char* Typed;
+        std::function<void()> Then;
+        double Altitude, Speed;
+    } cases[] = {
+        {"B", "/FL240", otherStar, 24000, 230},  // the SID's last fix
+        {"C", "280/FL310", otherStar, 31000, 280},
+        {"RW36", "160/1200", otherStar, 1200, 160},  // in a final approach worked out again
+        {"F", "210/12000", sameApproach, 12000, 210},
+        {"H", "/3500", sameApproach, 3500, 180},
+        {"XDEP", "/600", otherSid, 600, 0},
+        {"F", "210/12000", otherStar, 9000, 230},  // the STAR's hold
+        {"A", "200/5000", otherSid, 6000, 0},      // the SID's hold
+    };
+    for (const auto& [fix, typed, then, altitude, speed] : cases) {
+        SCOPED_TRACE(testing::Message() << fix << " " << typed);
+        Set("FlightPlanClear", 1);
+        PlanGateToGate();
+        const auto row = [&] {
+            for (int index = 0; index < Number("FlightPlanGetNumber"); ++index) {
+                Set("FlightPlanIndex", index);
+                if (Text("FlightPlanGetWaypoint1Identifier") == fix) return index;
+            }
+            ADD_FAILURE() << fix << " is not in " << Rows();
+            return 0;
+        };
+        Enter(row(), typed);
+        then();
+        EXPECT_EQ(At(row(), "FlightPlanAltitude"), altitude);
+        EXPECT_EQ(At(row(), "FlightPlanSpeed"), speed);
+    }
+
+    // Typed as numbers, and then cleared, when the row takes the procedure's again.
+    Set("FlightPlanClear", 1);
+    PlanGateToGate();
+    Set("FlightPlanIndex", 7);
+    ASSERT_EQ(Text("FlightPlanGetWaypoint1Identifier"), "G");
+    Set("FlightPlanAltitude", 8000);
+    Set("FlightPlanSpeed", 220);
+    otherSid();
+    EXPECT_EQ(At(7, "FlightPlanAltitude"), 8000);
+    EXPECT_EQ(At(7, "FlightPlanSpeed"), 220);
+    Enter(7, "");
+    otherSid();  // which has no speed, where the first had 230 kt
+    EXPECT_EQ(At(7, "FlightPlanAltitude"), 6000);
+    EXPECT_EQ(At(7, "FlightPlanSpeed"), 0);
+}
