@@ -90,12 +90,13 @@ void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
     std::vector<FlightPlanElement> rows =
         MakePlanRows(Sources, debug_.DebugMode, registry_, diagnostics_);
     MarkRepeatedRows(rows);
-    KeepTypedValues(plan_.Rows, rows);
     if (KeepMode) {
         const bool userRowsFirst = registry_.Get(prop::FlightPlanKeepIndexBefore) > 0;
         rows = RowMerger(plan_.Rows, changed, airportIndex, userRowsFirst).Merge(std::move(rows));
         MarkRepeatedRows(rows);  // a user's row may repeat the one before it too
     }
+    // After the repeats are known, which depend on the sources alone.
+    KeepTypedValues(plan_.Rows, rows);
     plan_ = {.Rows = std::move(rows)};
     guidance_.KeepExitHoldOnlyIn(plan_);
 

@@ -4,9 +4,10 @@
 
 namespace {
 
-// The aircraft point's row is made from the point each time, with the point's own altitude.
+// The aircraft point's row is made from the point each time, with the point's own altitude, and
+// the pilot's own rows are carried over with theirs in keep mode.
 bool IsSameRow(const FlightPlanWaypoint& old, const FlightPlanWaypoint& row) {
-    if (row.CreatedBy == Section::AircraftPoint) return false;
+    if (row.CreatedBy == Section::AircraftPoint || row.CreatedBy == Section::User) return false;
     if (old.CreatedBy != row.CreatedBy || old.LegId != row.LegId) return false;
     return row.LegId != 0 || (old.Name == row.Name && old.Position == row.Position);
 }

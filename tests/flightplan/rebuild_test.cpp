@@ -292,21 +292,29 @@ TEST_F(Rebuild, AnotherChoiceKeepsWhatWasTypedOnTheRowsThatItKeeps) {
         {"A", "200/5000", otherSid, 6000, 0},      // the SID's hold
     };
     for (const auto& [fix, typed, then, altitude, speed] : cases) {
-        SCOPED_TRACE(testing::Message() << fix << " " << typed);
-        Set("FlightPlanClear", 1);
-        PlanGateToGate();
-        const auto row = [&] {
-            for (int index = 0; index < Number("FlightPlanGetNumber"); ++index) {
-                Set("FlightPlanIndex", index);
-                if (Text("FlightPlanGetWaypoint1Identifier") == fix) return index;
-            }
-            ADD_FAILURE() << fix << " is not in " << Rows();
-            return 0;
-        };
-        Enter(row(), typed);
-        then();
-        EXPECT_EQ(At(row(), "FlightPlanAltitude"), altitude);
-        EXPECT_EQ(At(row(), "FlightPlanSpeed"), speed);
+        for (const bool keepMode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fix << " " << typed << ", keep mode " << keepMode);
+            Set("FlightPlanClear", 1);
+            Set("FlightPlanKeepMode", keepMode);
+            PlanGateToGate();
+            then();
+            const std::string rows = Rows();  // as they are without a typed value
+            Set("FlightPlanClear", 1);
+            PlanGateToGate();
+            const auto row = [&] {
+                for (int index = 0; index < Number("FlightPlanGetNumber"); ++index) {
+                    Set("FlightPlanIndex", index);
+                    if (Text("FlightPlanGetWaypoint1Identifier") == fix) return index;
+                }
+                ADD_FAILURE() << fix << " is not in " << Rows();
+                return 0;
+            };
+            Enter(row(), typed);
+            then();
+            EXPECT_EQ(At(row(), "FlightPlanAltitude"), altitude);
+            EXPECT_EQ(At(row(), "FlightPlanSpeed"), speed);
+            EXPECT_EQ(Rows(), rows);
+        }
     }
 
     // Typed as numbers, and then cleared, when the row takes the procedure's again.
