@@ -122,8 +122,8 @@ TEST_F(SidTest, AManualChoiceWaitsToBeAppliedAndThenOutlivesItsPreview) {
     EXPECT_EQ(Rows(), std::string("XALD ") + kNorva + " XBRN");
 }
 
-// A leg to a DME distance that ends at no fix of its own, as most of them do, is named after its
-// station, in the plan and in the preview: a course from 26L, a heading from 08R.
+// A leg to a DME distance whose fix the data leave blank is named after its station, in the plan
+// and in the preview: a course from 26L, a heading from 08R.
 TEST_F(SidTest, ALegToADmeDistanceWithoutAFixIsNamedAfterItsStation) {
     for (const char* runway : {"26L", "08R"}) {
         for (const bool manual : {false, true}) {
