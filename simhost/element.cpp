@@ -6,7 +6,10 @@
 
 Element::Element(Gauge& gauge, const std::string& name, DrawSize size)
     : size_(size), surface_(Surface::Make(size)) {
-    drawable_.reset(gauge.Callback().CreateGaugeCDrawable(gauge.Id(name), this));
+    // An element's name is a property of its own, which has no value.
+    const std::optional<int32_t> id = gauge.FindId(name);
+    if (!id) throw std::runtime_error("no such element: " + name);
+    drawable_.reset(gauge.Callback().CreateGaugeCDrawable(*id, this));
     if (!drawable_) throw std::runtime_error("not an element: " + name);
 }
 

@@ -48,7 +48,13 @@ bool Gauge::IsText(const std::string& property) {
 }
 
 int32_t Gauge::Id(const std::string& property) {
+    const std::optional<int32_t> id = FindId(property);
+    Require(id.has_value(), "no such property: ", property);
+    return *id;
+}
+
+std::optional<int32_t> Gauge::FindId(const std::string& property) {
     int32_t id = 0;
-    Require(panel_->ConvertStringToProperty(property.c_str(), &id), "no such property: ", property);
+    if (!panel_->ConvertStringToProperty(property.c_str(), &id)) return std::nullopt;
     return id;
 }

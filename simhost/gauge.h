@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "simhost/simulator.h"
@@ -17,6 +18,7 @@ public:
 
     bool IsText(const std::string& property);
     int32_t Id(const std::string& property);
+    std::optional<int32_t> FindId(const std::string& property);
     IGaugeCCallback& Callback() { return *callback_; }
     const std::string& CallbackName() const { return callbackName_; }
 

@@ -16,7 +16,8 @@ void ClimbLeg::Connect(const LegNeighbours& neighbours, const LegContext& contex
 }
 
 WTHeadingToADmeDistance::WTHeadingToADmeDistance(const LegRecord& record, const LegContext& context)
-    : WaypointType(record, record.Details.WaypointCodeId, record.Details.Heading),
+    : WaypointType(record, FixOrStation(record.Details, record.Details.DmeIdentifier),
+                   record.Details.Heading),
       navaid_(context.FindNavaid(Code, Details.DmeIdentifier, Fix())) {
     if (!navaid_) SetPoint(Fix());
 }

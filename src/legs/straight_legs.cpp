@@ -4,14 +4,6 @@
 #include "legs/leg_figure.h"
 #include "legs/leg_neighbours.h"
 
-namespace {
-
-const std::string& FixOrNavaidName(const LegDetails& details) {
-    return details.WaypointCodeId == " " ? details.NavaidIdentifier : details.WaypointCodeId;
-}
-
-}  // namespace
-
 void StraightLeg::Connect(const LegNeighbours& neighbours, const LegContext& context) {
     if (GetCourse() != 0) return;
     if (neighbours.Previous && !neighbours.PreviousPoint()) {
@@ -37,7 +29,7 @@ WTTrackToAFix::WTTrackToAFix(const LegRecord& record, const LegContext&)
 }
 
 WTCourseToADmeDistance::WTCourseToADmeDistance(const LegRecord& record, const LegContext& context)
-    : StraightLeg(record, FixOrNavaidName(record.Details), 0),
+    : StraightLeg(record, FixOrStation(record.Details, record.Details.NavaidIdentifier), 0),
       navaid_(context.FindNavaid(Code, Details.NavaidIdentifier, Fix())) {
     SetPoint(navaid_ ? context.Project(*navaid_, Details.MagneticCourse, Details.DmeDistance)
                      : Fix());

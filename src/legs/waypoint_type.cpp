@@ -8,6 +8,11 @@
 WaypointType::WaypointType(const LegRecord& record, std::string label, std::optional<double> course)
     : LegRecord(record), label_(std::move(label)), course_(course) {}
 
+const std::string& WaypointType::FixOrStation(const LegDetails& details,
+                                              const std::string& station) {
+    return details.WaypointCodeId == " " ? station : details.WaypointCodeId;
+}
+
 void WaypointType::Trace(LegFigure& figure) const {
     figure.LineToRowPosition();
 }

@@ -59,6 +59,10 @@ public:
 protected:
     WaypointType(const LegRecord& record, std::string label, std::optional<double> course);
 
+    // The name of a leg that ends at a distance from a station: its fix, or, where the data leave
+    // the fix blank, the station.
+    static const std::string& FixOrStation(const LegDetails& details, const std::string& station);
+
     // None for a blank fix, which the data places at 0, 0.
     std::optional<PointLatLon> Fix() const;
 

@@ -122,6 +122,22 @@ TEST_F(SidTest, AManualChoiceWaitsToBeAppliedAndThenOutlivesItsPreview) {
     EXPECT_EQ(Rows(), std::string("XALD ") + kNorva + " XBRN");
 }
 
+// A leg to a DME distance whose fix the data leave blank is named after its station, in the plan
+// and in the preview: a course from 26L, a heading from 08R.
+TEST_F(SidTest, ALegToADmeDistanceWithoutAFixIsNamedAfterItsStation) {
+    for (const char* runway : {"26L", "08R"}) {
+        for (const bool manual : {false, true}) {
+            SCOPED_TRACE(testing::Message() << runway << (manual ? " manual" : " automatic"));
+            Set("SidManualMode", manual ? 1 : 0);
+            Depart("XALD");
+            Set("SidRunwayEnterChar", "x");
+            ChooseSidRunway(runway);
+            Set("SidSelectedCurrentName", "SELKA2");
+            EXPECT_EQ(manual ? Listed("SidPreview") : Rows(Section::Sid), "ALD (INTC) SELKA");
+        }
+    }
+}
+
 }  // namespace
 
 // At XALM the SID PELAN1 names no runway: a common route and two enroute transitions, which either

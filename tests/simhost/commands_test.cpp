@@ -23,6 +23,7 @@ std::string OutcomeOf(const std::string& lines) {
     Scenario scenario;
     DefineHostCommands(scenario, cockpit);
     DefinePropertyCommands(scenario, cockpit);
+    DefineElementCommands(scenario, cockpit);
     testing::internal::CaptureStdout();
     std::string message;
     try {
@@ -60,6 +61,9 @@ TEST(Commands, AMistakeStopsTheScenarioAndSaysWhatIsWrong) {
         {"position 45 200 1000", "main.sim:3: longitude 200 is not between -180 and 180"},
         {"position 45 -180.5 1000", "main.sim:3: longitude -180.5 is not between -180 and 180"},
         {"where", "position 0 0 0\n"},
+        {"element navgraph 100 100", "main.sim:3: no such element: navgraph"},
+        {"element FlightPlanIndex 100 100", "main.sim:3: not an element: FlightPlanIndex"},
+        {"element navigraph 100 100\nparam SizeX 100", "main.sim:4: no such parameter: SizeX"},
         {"position 45.1234567 -20.5 3512.25\nwhere\nposition -90 180 -50\nwhere",
          "position 45.1234567 -20.5 3512.25\nposition -90 180 -50\n"},
     };
