@@ -5,19 +5,21 @@
 
 #include "geo/point_lat_lon.h"
 
-// The two marks of a course to a fix, as drawn: a turning course begins within 45 degrees of the
-// track on which the aircraft arrives, and every course reaches its fix within 20 degrees of its
-// own over its last 0.5 NM.
+// The marks of a course to a fix, as drawn: a course begins within 45 degrees of the track on which
+// the aircraft arrives, turning or straight, and reaches its fix within 20 degrees of its own
+// course over its last 0.5 NM.
 inline constexpr double kMostFirstTurn = 45;
 inline constexpr double kMostOffCourseAtFix = 20;
 inline constexpr double kLastStretchNm = 0.5;
 
 struct CourseVerdict {
-    bool Turns = false;             // drawn as more than one straight chord
+    bool Turns = false;              // drawn as more than one straight chord
     std::optional<double> FirstOff;  // the first chord against the arrival, when that is known
     double EndOff = 0;               // the chord furthest off the course in the last stretch
 
     bool Loops() const { return Turns && FirstOff && *FirstOff > kMostFirstTurn; }
+    // Drawn straight from a corner that no aircraft flies.
+    bool Corners() const { return !Turns && FirstOff && *FirstOff > kMostFirstTurn; }
     bool MissesCourse() const { return EndOff > kMostOffCourseAtFix; }
 };
 

@@ -43,12 +43,16 @@ bool IsAt(PointLatLon a, PointLatLon b) {
 struct Tally {
     int Loops = 0;
     int Turning = 0;
+    int Corners = 0;
+    int Straight = 0;
     int OffCourse = 0;
     int Courses = 0;
 
     void Add(const CourseVerdict& verdict) {
         Loops += verdict.Loops();
         Turning += verdict.Turns && verdict.FirstOff;
+        Corners += verdict.Corners();
+        Straight += !verdict.Turns && verdict.FirstOff;
         OffCourse += verdict.MissesCourse();
         ++Courses;
     }
@@ -73,6 +77,16 @@ const PublishedPart* FindPart(const Parts& parts, const std::string& kind, const
         }
     }
     return nullptr;
+}
+
+std::string SectionName(Section section, const PublishedLeg& first) {
+    switch (section) {
+        case Section::ApproachTransition: return "transitions";
+        case Section::FinalApproach:
+            return first.HasBearing ? "final approaches whose IF has a bearing"
+                                    : "final approaches whose IF has none";
+        default: return "missed approaches";
+    }
 }
 
 class Measure {
@@ -227,10 +241,7 @@ void Measure::JudgeLegs(const PublishedPart& part, const std::vector<Section>& s
         const CourseVerdict verdict = JudgeCourse(path, ArrivalTrack(flown), course);
         all_.Add(verdict);
         byLegBefore_["after " + after].Add(verdict);
-        bySection_[rows[next - 1].CreatedBy == Section::ApproachTransition ? "transitions"
-                   : rows[next - 1].CreatedBy == Section::FinalApproach    ? "final approaches"
-                                                                           : "missed approaches"]
-            .Add(verdict);
+        bySection_[SectionName(rows[next - 1].CreatedBy, part.Legs.front())].Add(verdict);
     }
 }
 
@@ -263,11 +274,14 @@ void Measure::Print() const {
     std::cout << Thousands(plans_) << " plans; " << Thousands(all_.Courses)
               << " courses to a fix judged";
     if (unmatched_ > 0) std::cout << ", " << Thousands(unmatched_) << " not found in the plan";
-    std::cout << "\n\n| courses to a fix | a CF that turns begins over 45 deg off the track flown "
-                 "| a CF reaches its fix over 20 deg off its course (last 0.5 NM) |\n|---|---|---|\n";
+    std::cout << "\n\n| courses to a fix (CF) | a CF that turns begins over 45 deg off the track "
+                 "flown (a loop) | a CF reaches its fix over 20 deg off its course (over its last "
+                 "0.5 NM) | a straight CF begins over 45 deg off the track flown (a corner) |\n"
+                 "|---|---|---|---|\n";
     const auto print = [](const std::string& name, const Tally& tally) {
         std::cout << "| " << name << " | " << OneIn(tally.Loops, tally.Turning) << " | "
-                  << OneIn(tally.OffCourse, tally.Courses) << " |\n";
+                  << OneIn(tally.OffCourse, tally.Courses) << " | "
+                  << OneIn(tally.Corners, tally.Straight) << " |\n";
     };
     print("**all**", all_);
     for (const auto& [name, tally] : bySection_) {
@@ -307,12 +321,13 @@ int Run(const fs::path& navData, int every) {
         const Parts parts = ReadProcedureFile(files[i]);
         measure.JudgeApproaches(airport, parts);
         const auto found = runways.find(airport);
-        measure.CountSids(airport, parts, found == runways.end() ? std::set<std::string>()
-                                                                 : found->second);
+        measure.CountSids(airport, parts,
+                          found == runways.end() ? std::set<std::string>() : found->second);
         ++airports;
     }
-    std::cout << "\n== Approaches of " << Thousands(airports) << " of " << Thousands(static_cast<int>(files.size()))
-              << " airports with procedures (every " << every << ")\n\n";
+    std::cout << "\n== Approaches of " << Thousands(airports) << " of "
+              << Thousands(static_cast<int>(files.size())) << " airports with procedures (every "
+              << every << ")\n\n";
     measure.Print();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
