@@ -12,9 +12,9 @@
 
 #include "bench/approaches/course_judge.h"
 #include "bench/approaches/procedure_file.h"
+#include "bench/database/plotwell.h"
 #include "flightplan/section.h"
 #include "geo/geodesy.h"
-#include "simhost/linked_module.h"
 #include "simhost/navdata_folder.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +91,7 @@ std::string SectionName(Section section, const PublishedLeg& first) {
 
 class Measure {
 public:
-    explicit Measure(const fs::path& navData);
+    Measure();
 
     void JudgeApproaches(const std::string& airport, const Parts& parts);
     void CountSids(const std::string& airport, const Parts& parts,
@@ -106,8 +106,8 @@ private:
     void JudgeLegs(const PublishedPart& part, const std::vector<Section>& sections,
                    const std::vector<PlanRow>& rows, const std::string& before);
 
-    Simulator simulator_;
-    std::optional<Gauge> gauge_;
+    Plotwell module_;
+    Gauge& gauge_ = module_.Panel();
     std::vector<PointLatLon> points_;
     int plans_ = 0;
     int unmatched_ = 0;
@@ -118,52 +118,42 @@ private:
     int sidsOfOtherRunways_ = 0;
 };
 
-Measure::Measure(const fs::path& navData) {
-    InstallNavData(navData);
-    simulator_.StartModule(LinkedModule());
-    simulator_.LoadAircraft();
-    gauge_.emplace(simulator_);
-    LoadNavData(simulator_, *gauge_);
-    if (gauge_->Number("NavigraphLoadingPercent") != 100) {
-        throw std::runtime_error(gauge_->Text("NavigraphLoadingErrorMessage"));
-    }
+Measure::Measure() {
     for (const char* mode : {"SidManualMode", "StarManualMode", "ApproachManualMode"}) {
-        gauge_->Set(mode, 0);
+        gauge_.Set(mode, 0);
     }
 }
 
 void Measure::SetAirport(const std::string& property, const std::string& airport) {
-    gauge_->Set("IcaoSearchStartCursor", "A");
-    gauge_->Set("IcaoSearchEnterChar", airport);
-    gauge_->Set("AirportHelperCurrentName", airport);
-    gauge_->Set("AirportHelperSetFromIcaoSearch", 0);
-    gauge_->Set(property, airport);
+    gauge_.Set("IcaoSearchStartCursor", "A");
+    gauge_.Set("IcaoSearchEnterChar", airport);
+    gauge_.Set("AirportHelperCurrentName", airport);
+    gauge_.Set("AirportHelperSetFromIcaoSearch", 0);
+    gauge_.Set(property, airport);
 }
 
 std::vector<std::string> Measure::Refilled(const std::string& list) {
-    gauge_->Set(list + "EnterChar", "x");
-    std::vector<std::string> names;
-    for (int i = 0; i < gauge_->Number(list + "Number"); ++i) {
-        gauge_->Set(list + "Index", i);
-        names.push_back(gauge_->Text(list + "CurrentName"));
-    }
-    return names;
+    gauge_.Set(list + "EnterChar", "x");
+    const std::string number = list + "Number";
+    const std::string index = list + "Index";
+    const std::string name = list + "CurrentName";
+    return module_.Read({number.c_str(), index.c_str(), name.c_str()});
 }
 
 void Measure::JudgeApproaches(const std::string& airport, const Parts& parts) {
-    gauge_->Set("FlightPlanClear", 1);
+    gauge_.Set("FlightPlanClear", 1);
     SetAirport("FlightPlanSetEndFromAirport", airport);
     const std::vector<std::string> approaches = Refilled("ApproachNamesByAirport");
     for (size_t i = 0; i < approaches.size(); ++i) {
-        gauge_->Set("ApproachNamesByAirportIndex", static_cast<double>(i));
-        gauge_->Set("ApproachSelectedNameFromApproachNamesByAirport", static_cast<double>(i));
+        gauge_.Set("ApproachNamesByAirportIndex", static_cast<double>(i));
+        gauge_.Set("ApproachSelectedNameFromApproachNamesByAirport", static_cast<double>(i));
         const PublishedPart* final = FindPart(parts, "FINAL", approaches[i]);
         if (!final) throw std::runtime_error(airport + " has no final approach " + approaches[i]);
         JudgePlan(*final, nullptr);
-        for (int j = 0; j < gauge_->Number("ApproachTransitionNumber"); ++j) {
-            gauge_->Set("ApproachTransitionIndex", j);
-            const std::string fix = gauge_->Text("ApproachTransitionCurrentName");
-            gauge_->Set("FlightPlanSetApproachFromApproachTransitionIndex", j);
+        for (int j = 0; j < gauge_.Number("ApproachTransitionNumber"); ++j) {
+            gauge_.Set("ApproachTransitionIndex", j);
+            const std::string fix = gauge_.Text("ApproachTransitionCurrentName");
+            gauge_.Set("FlightPlanSetApproachFromApproachTransitionIndex", j);
             JudgePlan(*final, FindPart(parts, "APPTR", approaches[i], fix));
         }
     }
@@ -171,18 +161,18 @@ void Measure::JudgeApproaches(const std::string& airport, const Parts& parts) {
 
 std::vector<PlanRow> Measure::ReadPlan() {
     points_.clear();
-    for (const HostPosition& point : simulator_.Gps.Points) {
+    for (const HostPosition& point : module_.Host().Gps.Points) {
         points_.push_back({point.Latitude, point.Longitude});
     }
     std::vector<PlanRow> rows;
     size_t next = 0;
-    for (int i = 0; i < gauge_->Number("FlightPlanGetNumber"); ++i) {
-        gauge_->Set("FlightPlanIndex", i);
-        if (gauge_->Number("FlightPlanGetIsPlanPoint") == 0) continue;
-        PlanRow row{.Identifier = gauge_->Text("FlightPlanGetWaypoint1Identifier"),
-                    .Position = {gauge_->Number("FlightPlanGetWaypoint1Latitude"),
-                                 gauge_->Number("FlightPlanGetWaypoint1Longitude")},
-                    .CreatedBy = static_cast<Section>(gauge_->Number("FlightPlanGetCreatedBy"))};
+    for (int i = 0; i < gauge_.Number("FlightPlanGetNumber"); ++i) {
+        gauge_.Set("FlightPlanIndex", i);
+        if (gauge_.Number("FlightPlanGetIsPlanPoint") == 0) continue;
+        PlanRow row{.Identifier = gauge_.Text("FlightPlanGetWaypoint1Identifier"),
+                    .Position = {gauge_.Number("FlightPlanGetWaypoint1Latitude"),
+                                 gauge_.Number("FlightPlanGetWaypoint1Longitude")},
+                    .CreatedBy = static_cast<Section>(gauge_.Number("FlightPlanGetCreatedBy"))};
         for (size_t point = next; point < points_.size(); ++point) {
             if (IsAt(points_[point], row.Position)) {
                 row.LastPoint = point;
@@ -254,14 +244,14 @@ void Measure::CountSids(const std::string& airport, const Parts& parts,
         auto& named = runwaysNamed[part.Name];
         if (runways.contains(part.Part)) named.insert(part.Part);
     }
-    gauge_->Set("FlightPlanClear", 1);
+    gauge_.Set("FlightPlanClear", 1);
     SetAirport("FlightPlanSetStartFromAirport", airport);
     const std::vector<std::string> listed = Refilled("SidRunway");
     for (size_t r = 0; r < listed.size(); ++r) {
-        gauge_->Set("FlightPlanClear", 1);
+        gauge_.Set("FlightPlanClear", 1);
         SetAirport("FlightPlanSetStartFromAirport", airport);
         Refilled("SidRunway");
-        gauge_->Set("FlightPlanSetSidRunwayFromSidRunwayIndex", static_cast<double>(r));
+        gauge_.Set("FlightPlanSetSidRunwayFromSidRunwayIndex", static_cast<double>(r));
         for (const std::string& sid : Refilled("SidNamesByAirport")) {
             const std::set<std::string>& named = runwaysNamed[sid];
             ++sidsListed_;
@@ -308,7 +298,8 @@ std::map<std::string, std::set<std::string>> ReadRunways(const fs::path& airport
 
 int Run(const fs::path& navData, int every) {
     const auto started = std::chrono::steady_clock::now();
-    Measure measure(navData);
+    InstallNavData(navData);
+    Measure measure;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(navData / "PROC")) {
         files.push_back(entry.path());
