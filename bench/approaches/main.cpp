@@ -196,42 +196,47 @@ void Measure::JudgePlan(const PublishedPart& final, const PublishedPart* transit
     JudgeLegs(final, {Section::FinalApproach, Section::MissedApproach}, rows, before);
 }
 
-// Each CF of the part against the next row of its sections that is at its fix. The leg before the
-// first is `before`: that of the part flown before, or the plan's start.
+// Each CF of the part against the next row of its sections that is at its fix. Its path begins at
+// the last point before that which is at the row before: a hold's path begins and ends at its
+// fix. The leg before the first is `before`: that of the part flown before, or the plan's start.
 void Measure::JudgeLegs(const PublishedPart& part, const std::vector<Section>& sections,
                         const std::vector<PlanRow>& rows, const std::string& before) {
     size_t next = 0;
-    std::optional<size_t> start;
     for (size_t k = 0; k < part.Legs.size(); ++k) {
         const PublishedLeg& leg = part.Legs[k];
         if (leg.Code != "CF") continue;
         const std::string after = k == 0 || (part.Legs[k - 1].Code == "IF" && part.Kind == "FINAL")
                                       ? before
                                       : part.Legs[k - 1].Code;
-        std::optional<size_t> end;
-        for (; next < rows.size(); ++next) {
-            const PlanRow& row = rows[next];
-            if (row.LastPoint && (next == 0 || rows[next - 1].LastPoint)) {
-                start = next == 0 ? std::nullopt : rows[next - 1].LastPoint;
-            }
-            if (std::ranges::find(sections, row.CreatedBy) != sections.end() &&
-                row.Identifier == leg.Fix && IsAt(row.Position, leg.Position)) {
-                end = row.LastPoint;
-                ++next;
-                break;
-            }
-        }
-        if (!end || !start || *start >= *end) {
+        const auto isLeg = [&](const PlanRow& row) {
+            return std::ranges::find(sections, row.CreatedBy) != sections.end() &&
+                   row.Identifier == leg.Fix && IsAt(row.Position, leg.Position);
+        };
+        const auto row =
+            std::find_if(rows.begin() + static_cast<std::ptrdiff_t>(next), rows.end(), isLeg);
+        if (row == rows.end()) {
             ++unmatched_;
             continue;
         }
-        const std::vector<PointLatLon> flown(points_.begin(), points_.begin() + *start + 1);
-        const std::vector<PointLatLon> path(points_.begin() + *start, points_.begin() + *end + 1);
+        next = static_cast<size_t>(row - rows.begin()) + 1;
+        std::optional<size_t> start;
+        for (size_t point = 0; row != rows.begin() && row->LastPoint && point < *row->LastPoint;
+             ++point) {
+            if (IsAt(points_[point], std::prev(row)->Position)) start = point;
+        }
+        if (!start) {
+            ++unmatched_;
+            continue;
+        }
+        const auto begin = points_.begin() + static_cast<std::ptrdiff_t>(*start);
+        const std::vector<PointLatLon> flown(points_.begin(), begin + 1);
+        const std::vector<PointLatLon> path(
+            begin, points_.begin() + static_cast<std::ptrdiff_t>(*row->LastPoint) + 1);
         const double course = leg.Course + Declination(leg.Position, {});
         const CourseVerdict verdict = JudgeCourse(path, ArrivalTrack(flown), course);
         all_.Add(verdict);
         byLegBefore_["after " + after].Add(verdict);
-        bySection_[SectionName(rows[next - 1].CreatedBy, part.Legs.front())].Add(verdict);
+        bySection_[SectionName(row->CreatedBy, part.Legs.front())].Add(verdict);
     }
 }
 

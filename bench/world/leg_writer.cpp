@@ -48,6 +48,7 @@ std::string LegWriter::Fly(std::string_view codes, const Fix& goal) {
         joinsNow_ = joinCourse_ && (next.empty() ? fixesToGo == 0 : next == "CF" && fixesToGo == 1);
         text += std::string(code) + ",";
         if (IsOneOf(code, "HA HF HM")) {
+            if (joinsNow_) course_ = *joinCourse_;  // a hold in lieu of a reversal
             const bool timed = dice_.Percent(50);
             text += Line(Hold(timed), Constraints(code), timed);
         } else {
@@ -177,7 +178,8 @@ std::string LegWriter::DmeArc(const Fix& goal) {
 }
 
 // The arc ends on the line of the course that it joins: at the goal when it is the last leg, else
-// beyond it, where a CF flies that course to the goal. Most arcs end a few degrees short of it.
+// beyond it, where a CF flies that course to the goal. Of those, over half end 1 to 5 degrees of
+// the arc short of the line.
 std::string LegWriter::DmeArcOntoCourse(const Fix& goal) {
     const Fix& navaid = airfield_.Navaid;
     const double radius = DistanceNm(navaid.Position, position_);

@@ -27,8 +27,9 @@ public:
                  Placing placing = Placing::Alone);
 
     // The course on which the legs reach their goal, as a transition ends on the final approach
-    // course. An arc that is last, or that a CF to the goal follows, ends on its line, and an FD
-    // or FC before that CF flies out past the goal, for a base turn back onto it.
+    // course. An arc that is last, or that a CF to the goal follows, ends on its line, an FD or
+    // FC before that CF flies out past the goal, for a base turn back onto it, and a hold that is
+    // last is flown on it.
     void JoinOn(double course) { joinCourse_ = course; }
 
     // The lines of those legs ("CA DF TF"). The last of them that flies to a fix ends at `goal`.
