@@ -176,7 +176,7 @@ std::string ProcedureWriter::Link(const Fix& from, const Fix& to, int altitude, 
 std::string ProcedureWriter::ApproachTransition(const std::string& name, const RunwayEnd& runway,
                                                 int ordinal) {
     const std::string_view codes = dice_.PickWeighted(kApproachTransitions).Codes;
-    const Fix end = OnFinal(runway, "CI", 10);
+    const Fix end = OnFinal(runway, "CI", dice_.Uniform(8, 14));
     // From the airport's navaid, a procedure turn or a base turn flies out and comes back.
     const bool outbound = codes.starts_with("PI") || codes.starts_with("FD") ||
                           codes.ends_with("FD CF") || codes.ends_with("FC CF");
@@ -206,7 +206,8 @@ std::string ProcedureWriter::Final(const std::string& name, const RunwayEnd& run
     const Placing placing = roll < 42   ? Placing::FromNavaid
                             : roll < 54 ? Placing::NavaidOnly
                                         : Placing::Alone;
-    legs_.StartAt(OnFinal(runway, "CI", 10), runway.Heading, Above(3100), -3000 / count, placing);
+    legs_.StartAt(OnFinal(runway, "CI", dice_.Uniform(8, 14)), runway.Heading, Above(3100),
+                  -3000 / count, placing);
     text += legs_.Fly("IF", {});
     for (const Fix& fix : fixes) {
         text += legs_.Fly(kind.Leg, fix);
@@ -224,6 +225,7 @@ std::string ProcedureWriter::Unique(const std::string& stem, const char* suffixP
     }
 }
 
+// The distance counts only the first time: each of a runway's fixes lies in one place.
 Fix ProcedureWriter::OnFinal(const RunwayEnd& runway, const char* prefix, double distance) {
     const auto [entry, isNew] = finalFixes_.try_emplace(prefix + runway.Name);
     if (isNew) {
