@@ -58,12 +58,13 @@ struct Tally {
     }
 };
 
-// A row of the plan and the number of the host GPS point at which its path ends.
+// A row of the plan, and the first host GPS point at its place after those of the rows before: the
+// end of a course to a fix, though not of a hold, whose path begins and ends at its fix.
 struct PlanRow {
     std::string Identifier;
     PointLatLon Position;
     Section CreatedBy = Section::WholePlan;
-    std::optional<size_t> LastPoint;
+    std::optional<size_t> ReachedAt;
 };
 
 using Parts = std::vector<PublishedPart>;
@@ -175,7 +176,7 @@ std::vector<PlanRow> Measure::ReadPlan() {
                     .CreatedBy = static_cast<Section>(gauge_.Number("FlightPlanGetCreatedBy"))};
         for (size_t point = next; point < points_.size(); ++point) {
             if (IsAt(points_[point], row.Position)) {
-                row.LastPoint = point;
+                row.ReachedAt = point;
                 next = point + 1;
                 break;
             }
@@ -220,7 +221,7 @@ void Measure::JudgeLegs(const PublishedPart& part, const std::vector<Section>& s
         }
         next = static_cast<size_t>(row - rows.begin()) + 1;
         std::optional<size_t> start;
-        for (size_t point = 0; row != rows.begin() && row->LastPoint && point < *row->LastPoint;
+        for (size_t point = 0; row != rows.begin() && row->ReachedAt && point < *row->ReachedAt;
              ++point) {
             if (IsAt(points_[point], std::prev(row)->Position)) start = point;
         }
@@ -231,7 +232,7 @@ void Measure::JudgeLegs(const PublishedPart& part, const std::vector<Section>& s
         const auto begin = points_.begin() + static_cast<std::ptrdiff_t>(*start);
         const std::vector<PointLatLon> flown(points_.begin(), begin + 1);
         const std::vector<PointLatLon> path(
-            begin, points_.begin() + static_cast<std::ptrdiff_t>(*row->LastPoint) + 1);
+            begin, points_.begin() + static_cast<std::ptrdiff_t>(*row->ReachedAt) + 1);
         const double course = leg.Course + Declination(leg.Position, {});
         const CourseVerdict verdict = JudgeCourse(path, ArrivalTrack(flown), course);
         all_.Add(verdict);
