@@ -24,6 +24,7 @@ public:
     Plotwell();
 
     Gauge& Panel() { return *gauge_; }
+    Simulator& Host() { return simulator_; }
     Texts Read(const GaugeList& list);
 
     // Puts the aircraft at the one hub, and each hub into the airport slot of its own name.

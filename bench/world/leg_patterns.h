@@ -24,10 +24,11 @@ inline constexpr LegPattern kArrivals[] = {
     {"IF TF TF TF TF", 13279}, {"IF TF TF TF VM", 3316}, {"IF TF TF FM", 2905}, {"IF TF AF", 1500}};
 
 inline constexpr LegPattern kApproachTransitions[] = {
-    {"IF TF", 12000},      {"IF TF TF", 12495},   {"IF CF CF", 3020}, {"IF TF HF", 3704},
-    {"IF AF CF", 10235},   {"IF AF CI CF", 2253}, {"IF FD CF", 2666}, {"IF FC CF", 1685},
-    {"IF TF RF TF", 2801}, {"IF CF PI CF", 587},  {"HF", 5500},       {"PI CF", 2000},
-    {"FD CI CF", 3500},    {"FD CF", 2000},       {"FC CF", 1509},    {"FC DF CF", 1319}};
+    {"IF TF", 10964},   {"IF TF TF", 12495},   {"IF CF CF", 4056},    {"IF TF HF", 3704},
+    {"IF AF CF", 7615}, {"IF AF", 2620},       {"IF AF CI CF", 2253}, {"IF FD CF", 2666},
+    {"IF FC CF", 1685}, {"IF TF RF TF", 2801}, {"IF CF PI CF", 587},  {"HF", 5500},
+    {"PI CF", 2000},    {"FD CI CF", 3500},    {"FD CF", 2000},       {"FC CF", 1509},
+    {"FC DF CF", 1319}};
 
 inline constexpr LegPattern kMissedApproaches[] = {
     {"CA DF HM", 12000}, {"CA DF TF HM", 4000}, {"CA CF HM", 3276}, {"CA VI CF HM", 2500},

@@ -11,7 +11,6 @@ namespace {
 constexpr int kLeft = static_cast<int>(Turn::Left);
 constexpr int kRight = static_cast<int>(Turn::Right);
 constexpr double kClimbLegNm = 4;
-constexpr double kOnTheArcNm = 0.1;
 
 bool IsOneOf(std::string_view code, std::string_view codes) {
     return codes.find(code) != std::string_view::npos;
@@ -27,11 +26,13 @@ double Clockwise(int turn, double angle) {
 
 }  // namespace
 
-void LegWriter::StartAt(const Fix& fix, double course, int altitude, int climb) {
+void LegWriter::StartAt(const Fix& fix, double course, int altitude, int climb, Placing placing) {
     Reach(fix);
     course_ = course;
     altitude_ = altitude;
     climb_ = climb;
+    ifPlacing_ = placing;
+    joinCourse_.reset();
 }
 
 std::string LegWriter::Fly(std::string_view codes, const Fix& goal) {
@@ -41,9 +42,13 @@ std::string LegWriter::Fly(std::string_view codes, const Fix& goal) {
     }
     auto fixesToGo = static_cast<int>(std::ranges::count_if(legs, FliesToAFix));
     std::string text;
-    for (const std::string_view code : legs) {
+    for (size_t i = 0; i < legs.size(); ++i) {
+        const std::string_view code = legs[i];
+        const std::string_view next = i + 1 < legs.size() ? legs[i + 1] : "";
+        joinsNow_ = joinCourse_ && (next.empty() ? fixesToGo == 0 : next == "CF" && fixesToGo == 1);
         text += std::string(code) + ",";
         if (IsOneOf(code, "HA HF HM")) {
+            if (joinsNow_) course_ = *joinCourse_;  // a hold in lieu of a reversal
             const bool timed = dice_.Percent(50);
             text += Line(Hold(timed), Constraints(code), timed);
         } else {
@@ -64,13 +69,13 @@ Fix LegWriter::FixWithin(double distance, PointLatLon position) {
 
 std::string LegWriter::Columns(std::string_view code, const Fix& goal, int fixesToGo) {
     if (FliesToAFix(code)) return ToFix(code, NextFix(goal, fixesToGo));
-    if (code == "IF") return Located(lastFix_, std::nullopt, false);
-    if (code == "AF") return DmeArc(goal);
+    if (code == "IF") return Located(lastFix_, std::nullopt, std::exchange(ifPlacing_, {}));
+    if (code == "AF") return joinsNow_ ? DmeArcOntoCourse(goal) : DmeArc(goal);
     if (code == "RF") return RadiusArc(goal);
     if (code == "PI") return ProcedureTurn(goal);
     if (code == "VM") return Fields(PointLatLon{}, 0, Course());
     if (IsOneOf(code, "FA FC FM")) return FromFix(code, goal);
-    if (IsOneOf(code, "CD FD VD")) return ToDmeDistance(code);
+    if (IsOneOf(code, "CD FD VD")) return ToDmeDistance(code, goal);
     if (IsOneOf(code, "CI VI")) return ToIntercept(goal);
     if (IsOneOf(code, "CR VR")) return ToRadial(goal);
     Advance(kClimbLegNm);  // CA and VA
@@ -97,28 +102,45 @@ Fix LegWriter::NextFix(const Fix& goal, int fixesToGo) {
 
 std::string LegWriter::ToFix(std::string_view code, const Fix& fix) {
     const double distance = DistanceNm(position_, fix.Position);
-    course_ = airfield_.Course(position_, fix.Position) + std::exchange(interceptAngle_, 0);
+    const double direct =
+        airfield_.Course(position_, fix.Position) + std::exchange(interceptAngle_, 0);
+    course_ = std::exchange(nextCfCourse_, std::nullopt).value_or(direct);
     Reach(fix);
-    const std::string located = Located(fix, 0, code == "CF");
+    const std::string located = Located(fix, std::exchange(nextCfTurn_, 0),
+                                        code == "CF" ? Placing::FromNavaid : Placing::Alone);
     return code == "DF" ? located : Fields(located, Course(), distance);
 }
 
 std::string LegWriter::FromFix(std::string_view code, const Fix& goal) {
-    const std::string located = Located(lastFix_, 0, true);
+    const std::string located =
+        Located(lastFix_, 0, code == "FC" ? Placing::NavaidOnly : Placing::FromNavaid);
     position_ = lastFix_.Position;
     if (code != "FC") {
         Advance(kClimbLegNm);
         return Fields(located, Course());
     }
-    course_ = airfield_.Course(position_, goal.Position) + 20;
-    Advance(3);
-    return Fields(located, Course(), 3.0);
+    double length = 3;
+    if (joinsNow_) {
+        const PointLatLon turnsBack = BaseTurnStart(goal);
+        course_ = airfield_.Course(position_, turnsBack);
+        length = std::round(DistanceNm(position_, turnsBack) * 10) / 10;
+    } else {
+        course_ = airfield_.Course(position_, goal.Position) + 20;
+    }
+    Advance(length);
+    return Fields(located, Course(), length);
 }
 
-std::string LegWriter::ToDmeDistance(std::string_view code) {
+std::string LegWriter::ToDmeDistance(std::string_view code, const Fix& goal) {
     const Fix& navaid = airfield_.Navaid;
-    const double distance = std::round(DistanceNm(navaid.Position, position_)) + 6;
-    if (code == "FD") course_ += 15;
+    double distance = std::round(DistanceNm(navaid.Position, position_)) + 6;
+    if (code == "FD" && joinsNow_) {
+        const PointLatLon turnsBack = BaseTurnStart(goal);
+        course_ = airfield_.Course(navaid.Position, turnsBack);
+        distance = std::round(DistanceNm(navaid.Position, turnsBack) * 10) / 10;
+    } else if (code == "FD") {
+        course_ += 15;
+    }
     position_ = navaid.Position;
     Advance(distance);
     const Fix fix = code == "FD" ? navaid : Fix{kAbsent};
@@ -155,6 +177,49 @@ std::string LegWriter::DmeArc(const Fix& goal) {
     return Fields(lastFix_.Identifier, position_, turn, navaid.Identifier, radial, radius, from);
 }
 
+// The arc ends on the line of the course that it joins: at the goal when it is the last leg, else
+// beyond it, where a CF flies that course to the goal. Of those, over half end 1 to 5 degrees of
+// the arc short of the line.
+std::string LegWriter::DmeArcOntoCourse(const Fix& goal) {
+    const Fix& navaid = airfield_.Navaid;
+    const double radius = DistanceNm(navaid.Position, position_);
+    const double from = airfield_.Course(navaid.Position, position_);
+    const double outbound = *joinCourse_ + 180;
+    // Where the line, run back from the goal, leaves the arc's circle.
+    double near = 0;
+    double far = 3 * radius;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (near + far) / 2;
+        const bool inside =
+            DistanceNm(navaid.Position, airfield_.Move(goal.Position, outbound, middle)) < radius;
+        (inside ? near : far) = middle;
+    }
+    const PointLatLon onLine = airfield_.Move(goal.Position, outbound, near);
+    double radial = airfield_.Course(navaid.Position, onLine);
+    const int turn = static_cast<int>(TurnDirection(from, radial));
+    if (near < kOnTheArcNm) {
+        Reach(goal);
+    } else {
+        if (dice_.Percent(55)) radial -= Clockwise(turn, dice_.Uniform(1, 5));
+        Reach(FixWithin(kOnTheArcNm, airfield_.Move(navaid.Position, radial, radius)));
+        nextCfCourse_ = *joinCourse_;
+    }
+    course_ = radial + Clockwise(turn, 90);
+    return Fields(lastFix_.Identifier, position_, turn, navaid.Identifier, radial, radius, from);
+}
+
+// Where an outbound leg ends for a base turn: 0.5 to 2 NM past the goal and 0.8 to 2 NM to one
+// side of the course, so that the CF back to the goal, which turns towards the course, is 1 to 3
+// NM long.
+PointLatLon LegWriter::BaseTurnStart(const Fix& goal) {
+    const bool right = dice_.Percent(50);
+    const PointLatLon behind =
+        airfield_.Move(goal.Position, *joinCourse_ + 180, dice_.Uniform(0.5, 2));
+    nextCfCourse_ = *joinCourse_;
+    nextCfTurn_ = dice_.Percent(70) ? (right ? kLeft : kRight) : 0;
+    return airfield_.Move(behind, *joinCourse_ + (right ? -90 : 90), dice_.Uniform(0.8, 2));
+}
+
 std::string LegWriter::RadiusArc(const Fix& goal) {
     constexpr double kRadius = 2.5;
     constexpr double kSweep = 60;
@@ -181,14 +246,15 @@ std::string LegWriter::ProcedureTurn(const Fix& goal) {
 
 std::string LegWriter::Hold(bool timed) {
     const int turn = dice_.Percent(73) ? kRight : kLeft;
-    return Fields(Located(lastFix_, turn, false), Course(), timed ? 60.0 : 4.0);
+    return Fields(Located(lastFix_, turn, Placing::Alone), Course(), timed ? 60.0 : 4.0);
 }
 
-std::string LegWriter::Located(const Fix& fix, std::optional<int> turn, bool withNavaid) const {
+std::string LegWriter::Located(const Fix& fix, std::optional<int> turn, Placing placing) const {
     const Fix& navaid = airfield_.Navaid;
     std::string text = Fields(fix.Identifier, fix.Position);
     if (turn) text = Fields(text, *turn);
-    if (!withNavaid) return Fields(text, kAbsent, 0.0, 0.0);
+    if (placing == Placing::Alone) return Fields(text, kAbsent, 0.0, 0.0);
+    if (placing == Placing::NavaidOnly) return Fields(text, navaid.Identifier, 0.0, 0.0);
     return Fields(text, navaid.Identifier, airfield_.Course(navaid.Position, fix.Position),
                   DistanceNm(navaid.Position, fix.Position));
 }

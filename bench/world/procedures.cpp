@@ -1,12 +1,14 @@
 #include "bench/world/procedures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "bench/world/fields.h"
 #include "bench/world/leg_patterns.h"
 #include "bench/world/leg_writer.h"
+#include "geo/geodesy.h"
 
 namespace {
 
@@ -54,7 +56,9 @@ private:
     std::string Unique(const std::string& stem, const char* suffixPattern);
 
     Fix OnFinal(const RunwayEnd& runway, const char* prefix, double distance);
+    double FinalDrift(const RunwayEnd& runway);
     Fix InitialApproachFix(const RunwayEnd& runway, int ordinal);
+    Fix ArcStart(const Fix& end, int ordinal, double beyond);
     Fix EnrouteFix(double bearing, double distance);
     int Above(int feet) const { return airfield_.Elevation / 100 * 100 + feet; }
 
@@ -64,12 +68,23 @@ private:
     LegWriter legs_;
     std::set<std::string> names_;
     std::map<std::string, Fix> finalFixes_;
+    std::map<std::string, double> finalDrifts_;  // degrees, by runway
 };
 
 std::string ProcedureWriter::Sids(int parts) {
+    // At one airport in 25, one SID in 5 names no runway: its common route leaves from the field.
+    const bool someNameNoRunway = dice_.Percent(4);
     std::string text;
     while (parts > 0) {
-        const Outline sid = NextOutline(parts, 68);
+        Outline sid = NextOutline(parts, 68);
+        if (someNameNoRunway && dice_.Percent(20)) {
+            parts += static_cast<int>(sid.Runways.size()) + sid.HasCommonRoute - 1;
+            sid.Runways.clear();
+            sid.HasCommonRoute = false;
+            legs_.StartAt(airfield_.Navaid, 0, Above(100), 1000);
+            text += Line("SID", sid.Name, "ALL", kCommonRoute);
+            text += legs_.Fly("DF TF", sid.Outer) + "\n";
+        }
         for (const RunwayEnd* runway : sid.Runways) {
             legs_.StartAt(airfield_.Navaid, runway->Heading, Above(100), 1000);
             text += Line("SID", sid.Name, runway->Name, kFirstPart);
@@ -161,14 +176,19 @@ std::string ProcedureWriter::Link(const Fix& from, const Fix& to, int altitude, 
 std::string ProcedureWriter::ApproachTransition(const std::string& name, const RunwayEnd& runway,
                                                 int ordinal) {
     const std::string_view codes = dice_.PickWeighted(kApproachTransitions).Codes;
-    const Fix end = OnFinal(runway, "CI", 10);
-    const bool outbound = codes.starts_with("PI") || codes.starts_with("FD");
+    const Fix end = OnFinal(runway, "CI", dice_.Uniform(8, 14));
+    // From the airport's navaid, a procedure turn or a base turn flies out and comes back.
+    const bool outbound = codes.starts_with("PI") || codes.starts_with("FD") ||
+                          codes.ends_with("FD CF") || codes.ends_with("FC CF");
+    const bool arc = codes == "IF AF" || codes == "IF AF CF";
     const Fix start = outbound        ? airfield_.Navaid
                       : codes == "HF" ? end
-                                      : InitialApproachFix(runway, ordinal);
+                      : arc ? ArcStart(end, ordinal, codes == "IF AF" ? 0 : dice_.Uniform(2, 8))
+                            : InitialApproachFix(runway, ordinal);
     const double course =
         codes == "HF" ? runway.Heading : airfield_.Course(start.Position, end.Position);
     legs_.StartAt(start, course, Above(4500), -500);
+    legs_.JoinOn(runway.Heading);
     return Line("APPTR", name, runway.Name, start.Identifier) + legs_.Fly(codes, end) + "\n";
 }
 
@@ -180,7 +200,14 @@ std::string ProcedureWriter::Final(const std::string& name, const RunwayEnd& run
     const int count = static_cast<int>(fixes.size());
 
     std::string text = Line("FINAL", name, runway.Name, kind.Letter, 1 + count);
-    legs_.StartAt(OnFinal(runway, "CI", 10), runway.Heading, Above(3100), -3000 / count);
+    // 42 % of real final approaches begin with an IF that says where it lies from a navaid, and
+    // 12 % more name the navaid alone.
+    const int roll = dice_.Below(100);
+    const Placing placing = roll < 42   ? Placing::FromNavaid
+                            : roll < 54 ? Placing::NavaidOnly
+                                        : Placing::Alone;
+    legs_.StartAt(OnFinal(runway, "CI", dice_.Uniform(8, 14)), runway.Heading, Above(3100),
+                  -3000 / count, placing);
     text += legs_.Fly("IF", {});
     for (const Fix& fix : fixes) {
         text += legs_.Fly(kind.Leg, fix);
@@ -198,14 +225,26 @@ std::string ProcedureWriter::Unique(const std::string& stem, const char* suffixP
     }
 }
 
+// The distance counts only the first time: each of a runway's fixes lies in one place.
 Fix ProcedureWriter::OnFinal(const RunwayEnd& runway, const char* prefix, double distance) {
     const auto [entry, isNew] = finalFixes_.try_emplace(prefix + runway.Name);
     if (isNew) {
         const PointLatLon position =
-            airfield_.Move(runway.Threshold, runway.Heading + 180, distance);
+            airfield_.Move(runway.Threshold, runway.Heading + 180 + FinalDrift(runway), distance);
         const bool named = dice_.Percent(70);
         entry->second = atlas_.AddWaypoint(named ? dice_.Spell("aannn") : entry->first, position);
     }
+    return entry->second;
+}
+
+// The fixes of a final approach lie on one line from the threshold, but its course is rounded to
+// whole degrees and its variation is not the one that the fixes were placed by. So each fix is
+// a little off the line that the next course draws through the next fix: at 4 NM, a quarter of
+// them within 0.005 NM, half within 0.02 NM, three in five within 0.05 NM and four in five within
+// 0.1 NM. Up to 3 degrees, the same for all fixes of the runway.
+double ProcedureWriter::FinalDrift(const RunwayEnd& runway) {
+    const auto [entry, isNew] = finalDrifts_.try_emplace(runway.Name);
+    if (isNew) entry->second = 3 * std::pow(dice_.Uniform(-1, 1), 3);
     return entry->second;
 }
 
@@ -214,6 +253,16 @@ Fix ProcedureWriter::InitialApproachFix(const RunwayEnd& runway, int ordinal) {
     const int offset = (ordinal % 2 == 0 ? 1 : -1) * (45 + ordinal / 2 * 35);
     return legs_.FixWithin(kSharingNm,
                            airfield_.Move(runway.Threshold, runway.Heading + 180 + offset, 18));
+}
+
+// On the arc about the airport's navaid that passes `beyond` NM outside `end`, which lies on the
+// final approach course, and 45 to 90 degrees round it: to the one side or the other in turn.
+Fix ProcedureWriter::ArcStart(const Fix& end, int ordinal, double beyond) {
+    const Fix& navaid = airfield_.Navaid;
+    const double radius = DistanceNm(navaid.Position, end.Position) + beyond;
+    const double round = (ordinal % 2 == 0 ? 1 : -1) * dice_.Uniform(45, 90);
+    const double radial = airfield_.Course(navaid.Position, end.Position) + round;
+    return legs_.FixWithin(kOnTheArcNm, airfield_.Move(navaid.Position, radial, radius));
 }
 
 Fix ProcedureWriter::EnrouteFix(double bearing, double distance) {

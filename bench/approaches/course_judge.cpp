@@ -1,0 +1,48 @@
+#include "bench/approaches/course_judge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geo/geodesy.h"
+
+namespace {
+
+// Steps shorter than a few yards have no direction.
+constexpr double kShortestChordNm = 0.02;
+
+double Off(double track, double course) {
+    return std::abs(SignedAngleDifference(track, course));
+}
+
+}  // namespace
+
+std::optional<double> ArrivalTrack(const std::vector<PointLatLon>& path) {
+    if (path.empty()) return std::nullopt;
+    const PointLatLon end = path.back();
+    for (auto from = path.rbegin() + 1; from != path.rend(); ++from) {
+        if (DistanceNm(*from, end) >= kShortestChordNm) return TrueBearing(*from, end);
+    }
+    return std::nullopt;
+}
+
+CourseVerdict JudgeCourse(const std::vector<PointLatLon>& path, std::optional<double> arrival,
+                          double course) {
+    std::vector<PointLatLon> corners;
+    for (const PointLatLon point : path) {
+        if (corners.empty() || DistanceNm(corners.back(), point) >= kShortestChordNm) {
+            corners.push_back(point);
+        }
+    }
+    if (corners.size() > 1 && corners.back() != path.back()) corners.back() = path.back();
+    CourseVerdict verdict;
+    if (corners.size() < 2) return verdict;
+    verdict.Turns = corners.size() > 2;
+    if (arrival) verdict.FirstOff = Off(TrueBearing(corners[0], corners[1]), *arrival);
+    double flown = 0;
+    for (size_t to = corners.size() - 1; to > 0 && flown < kLastStretchNm; --to) {
+        const PointLatLon from = corners[to - 1];
+        verdict.EndOff = std::max(verdict.EndOff, Off(TrueBearing(from, corners[to]), course));
+        flown += DistanceNm(from, corners[to]);
+    }
+    return verdict;
+}
