@@ -40,7 +40,7 @@ void ParseSpeed(FlightPlanWaypoint& waypoint, std::string_view part) {
 
 void ParseAltitude(FlightPlanWaypoint& waypoint, std::string_view part) {
     const bool isFlightLevel = IsNumberAfter("FL", part);
-    waypoint.Altitude.reset();
+    waypoint.ClearAltitude();
     if (isFlightLevel) {
         // Clamped first, so that the product cannot overflow.
         waypoint.SetAltitude(ClampAltitude(ParseInt(part.substr(2))) * kFeetPerFlightLevel);
@@ -80,6 +80,11 @@ void FlightPlanWaypoint::SetAltitude(int32_t feet) {
     IsFlightLevel = false;
 }
 
+void FlightPlanWaypoint::ClearAltitude() {
+    Altitude.reset();
+    AltitudeFromNeighbours = FollowsNeighbours;
+}
+
 void FlightPlanWaypoint::SetSpeed(int32_t knots) {
     Speed = ClampSpeed(knots);
     IsMach = false;
@@ -98,7 +103,7 @@ void FlightPlanWaypoint::TakeSpeedFrom(const FlightPlanWaypoint& other) {
 void FlightPlanWaypoint::ParseSpeedAltitude(std::string_view text) {
     if (text.empty()) {
         Speed.reset();
-        Altitude.reset();
+        ClearAltitude();
     } else if (text.find('/') != std::string_view::npos) {
         ParseSpeed(*this, TakePart(text));
         ParseAltitude(*this, TakePart(text));

@@ -317,6 +317,7 @@ void CompleteFigures(Waypoints waypoints, int32_t cruise) {
     // Such a row takes its altitude from the others now and after each change of theirs.
     for (FlightPlanWaypoint* waypoint : waypoints) {
         waypoint->AltitudeFromNeighbours = !waypoint->HasAltitude();
+        waypoint->FollowsNeighbours = waypoint->AltitudeFromNeighbours;
     }
     CarrySpeedsForward(waypoints);
     WorkOutAltitudes(waypoints, cruise);
