@@ -7,9 +7,6 @@
 
 namespace {
 
-// The vertical speed is left alone this close to the target altitude.
-constexpr double kCaptureMinutes = 0.1;
-
 struct Target {
     HostVariable Variable;
     HostEvent Event;

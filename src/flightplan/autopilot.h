@@ -7,6 +7,9 @@
 #include "flightplan/flight_plan_waypoint.h"
 #include "properties/property_registry.h"
 
+// The vertical speed is left alone this close to the target altitude, in minutes at its rate.
+constexpr double kCaptureMinutes = 0.1;
+
 // What the gauges have put into the "AutoPilot" properties.
 struct AutopilotSettings {
     bool Enabled = false;

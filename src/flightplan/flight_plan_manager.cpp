@@ -67,7 +67,8 @@ void FlightPlanManager::DeleteTitles() {
 }
 
 void FlightPlanManager::UpdateAltitudes() {
-    CompleteAltitudes(plan_);
+    profileCruise_ = registry_.GetInt(prop::AutoPilotCruiseAltitude);
+    CompleteAltitudes(plan_, profileCruise_);
 }
 
 void FlightPlanManager::SeekNearest() {
@@ -83,24 +84,27 @@ void FlightPlanManager::DirectTo(int32_t index) {
 }
 
 void FlightPlanManager::UpdateGuidance() {
-    guidance_.Update(plan_, gps_, ReadAutopilotSettings(registry_));
+    const AutopilotSettings settings = ReadAutopilotSettings(registry_);
+    if (settings.CruiseAltitude != profileCruise_) UpdateAltitudes();
+    guidance_.Update(plan_, gps_, settings);
 }
 
 void FlightPlanManager::Rebuild(Section changed, int32_t airportIndex) {
     std::vector<FlightPlanElement> rows =
         MakePlanRows(Sources, debug_.DebugMode, registry_, diagnostics_);
-    MarkRepeatedRows(rows);
+    profileCruise_ = registry_.GetInt(prop::AutoPilotCruiseAltitude);
+    MarkRepeatedRows(rows, profileCruise_);
     if (KeepMode) {
         const bool userRowsFirst = registry_.Get(prop::FlightPlanKeepIndexBefore) > 0;
         rows = RowMerger(plan_.Rows, changed, airportIndex, userRowsFirst).Merge(std::move(rows));
-        MarkRepeatedRows(rows);  // a user's row may repeat the one before it too
+        MarkRepeatedRows(rows, profileCruise_);  // a user's row may repeat the one before it too
     }
     // After the repeats are known, which depend on the sources alone.
     KeepTypedValues(plan_.Rows, rows);
     plan_ = {.Rows = std::move(rows)};
     guidance_.KeepExitHoldOnlyIn(plan_);
 
-    CompleteProfile(plan_, ReadMagneticSettings(registry_));
+    CompleteProfile(plan_, ReadMagneticSettings(registry_), profileCruise_);
     FinishChange();
     registry_.Set(prop::FlightPlanUpdateCallback, 1);
 }

@@ -44,7 +44,8 @@ public:
     void InsertWaypoint(FlightPlanElement row, int32_t index);
     bool DeleteWaypoint(int32_t index);  // false when there is no such row
     void DeleteTitles();
-    // After an altitude was typed into a row: the rows that take theirs from it follow.
+    // After an altitude was typed into a row: the rows that take theirs from it follow. They follow
+    // a new cruise altitude at the next guidance step.
     void UpdateAltitudes();
 
     // Sends the plan to the host GPS again, which makes the leg nearest to the aircraft active.
@@ -64,5 +65,6 @@ private:
     const DebugSwitches& debug_;
     Fs9GpsLink& gps_;
     FlightPlan plan_;
+    int32_t profileCruise_ = 0;  // the cruise altitude that the rows' altitudes were worked out for
     Guidance guidance_;
 };

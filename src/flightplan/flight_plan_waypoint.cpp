@@ -41,7 +41,7 @@ void ParseSpeed(FlightPlanWaypoint& waypoint, std::string_view part) {
 
 void ParseAltitude(FlightPlanWaypoint& waypoint, std::string_view part) {
     const bool isFlightLevel = IsNumberAfter("FL", part);
-    waypoint.Altitude.reset();
+    waypoint.ClearAltitude();
     if (isFlightLevel) {
         // Clamped first, so that the product cannot overflow.
         waypoint.SetAltitude(ClampAltitude(ParseInt(part.substr(2))) * kFeetPerFlightLevel);
@@ -82,6 +82,12 @@ void FlightPlanWaypoint::SetAltitude(int32_t feet) {
     IsFlightLevel = false;
 }
 
+void FlightPlanWaypoint::ClearAltitude() {
+    Altitude.reset();
+    AltitudeTyped = false;
+    AltitudeFromNeighbours = FollowsNeighbours;
+}
+
 void FlightPlanWaypoint::SetSpeed(int32_t knots) {
     Speed = ClampSpeed(knots);
     IsMach = false;
@@ -101,8 +107,7 @@ void FlightPlanWaypoint::ParseSpeedAltitude(std::string_view text) {
     if (text.empty()) {
         Speed.reset();
         SpeedTyped = false;
-        Altitude.reset();
-        AltitudeTyped = false;
+        ClearAltitude();
     } else if (text.find('/') != std::string_view::npos) {
         ParseSpeed(*this, TakePart(text));
         ParseAltitude(*this, TakePart(text));

@@ -53,11 +53,14 @@ struct FlightPlanWaypoint {
     std::optional<int32_t> Altitude;
     // The row has no altitude of its own, and takes one from the rows around it after each change.
     bool AltitudeFromNeighbours = false;
+    // It had none when the plan was made, and takes one again once a typed altitude is cleared.
+    bool FollowsNeighbours = false;
     std::optional<int32_t> ProcedureAltitude;
     AltitudeLimit AltitudeConstraint = AltitudeLimit::None;
     std::optional<AltitudeWindow> ProcedureWindow;  // the published one, holding ProcedureAltitude
     // Where the vertical path crosses the fix instead of the procedure's altitude, within the
-    // window: the altitude of the row before, or the top of a descent that is no steeper than 3°.
+    // window: on the climb towards the cruise altitude, or on the descent that is no steeper than
+    // 3°.
     std::optional<int32_t> PathAltitude;
     int32_t AltitudeRoundPow = 0;  // an entered altitude is a multiple of this power of ten
     // The departure airport's row is left where the SID begins, on the ground there. The next leg
@@ -94,6 +97,7 @@ struct FlightPlanWaypoint {
     int32_t GetFlightLevel() const;
     AltitudeLimit GetAltitudeLimit() const;
     void SetAltitude(int32_t feet);  // one of the row's own
+    void ClearAltitude();            // the typed one
 
     bool HasSpeed() const { return Speed || ProcedureSpeed; }
     int32_t GetSpeed() const { return Speed.value_or(ProcedureSpeed.value_or(0)); }

@@ -214,7 +214,8 @@ void Guidance::SetTargets(int32_t leg, FlightPlan& plan, const AutopilotSettings
     if (settings.SpeedEnabled) SetSpeedTarget(*target, settings);
 }
 
-// The feet per minute that spread the change of altitude over the leg at the present ground speed.
+// The feet per minute that spread the change of altitude over the leg at the present ground speed,
+// or that make up for where the aircraft is.
 std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
                                              const FlightPlanWaypoint& previous,
                                              const FlightPlanWaypoint& target,
@@ -228,16 +229,30 @@ std::optional<double> Guidance::VerticalRate(const FlightPlanWaypoint& current,
 
     const double milesPerMinute = ReadGroundSpeed() / 60.0;
     const int32_t altitude = settings.AltitudeOf(target);
-    if (altitude != startAltitude) {
-        return std::trunc(std::abs(milesPerMinute * (altitude - startAltitude) / distance));
-    }
-    // A level row holds its altitude. An aircraft that is off it, as after a climb that ended
-    // short, makes up the difference by the row's fix. A rate that the host holds already and that
-    // gets there in time stays, rather than be sent anew at each step.
+    const double change = altitude - startAltitude;
+    const double legRate = std::trunc(std::abs(milesPerMinute * change / distance));
     const double offset = static_cast<double>(altitude) - ToInt32(ReadAircraftAltitude());
+    if (change * offset < 0 || (change != 0 && offset == 0)) return legRate;
     if (offset == 0) return 0;
-    const double toGo = DistanceNm(ReadAircraftPosition(), target.Position);
-    const double needed = std::trunc(std::abs(milesPerMinute * offset / toGo));
+
+    // A level row holds its altitude: an aircraft that is off it, as after a climb that ended
+    // short, makes up the difference by the row's fix. A rate that the host holds towards it
+    // already and that gets there in time stays, rather than be sent anew at each step; once there
+    // the aircraft is sent 0.
+    const double minutes = DistanceNm(ReadAircraftPosition(), target.Position) / milesPerMinute;
+    const double needed = std::trunc(std::abs(offset) / minutes);
     const double held = ReadHostVariable(HostVariable::AutopilotVerticalSpeed);
-    return held * offset > 0 && std::abs(held) >= needed ? std::abs(held) : needed;
+    const bool towards = held * offset > 0;
+    if (change == 0) return towards && std::abs(held) >= needed ? std::abs(held) : needed;
+
+    // On a slope likewise, where the aircraft is short of it by more than the autopilot captures,
+    // as from a threshold below the field. A rate held towards it that is no shallower than the
+    // leg's own stays while it gets there about at the fix, within what the autopilot captures.
+    const double feet = std::abs(offset);
+    const bool inTime = towards && std::abs(held) >= legRate &&
+                        std::abs(held) * (minutes + kCaptureMinutes) >= feet &&
+                        std::abs(held) * (minutes - kCaptureMinutes) <= feet;
+    if (inTime) return std::abs(held);
+    const bool isShort = feet - legRate * minutes > legRate * kCaptureMinutes;
+    return isShort ? std::max(legRate, needed) : legRate;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,128 +47,247 @@ void CarrySpeedsForward(Waypoints waypoints) {
 }
 
 // Only a row without an altitude of its own takes one from the rows around it.
-void TakeAltitude(FlightPlanWaypoint& waypoint, int32_t feet) {
+void TakeAltitude(FlightPlanWaypoint& waypoint, double feet) {
     if (!waypoint.AltitudeFromNeighbours) return;
-    waypoint.SetAltitude(feet);
+    waypoint.SetAltitude(ToInt32(std::floor(feet)));
     waypoint.AltitudeFromNeighbours = true;
 }
 
-// Spreads the change from the first altitude to the last over the legs, by their length.
-void InterpolateRun(Waypoints run) {
-    float length = 0;
-    for (const FlightPlanWaypoint* waypoint : run.subspan(1)) {
-        length = static_cast<float>(length + waypoint->LegDistance.value_or(0));
-    }
-    if (!(length > 0)) return;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
-    double altitude = run.front()->GetPathAltitude();
-    const double change = run.back()->GetPathAltitude() - altitude;
-    for (FlightPlanWaypoint* waypoint : run.subspan(1, run.size() - 2)) {
-        altitude += std::round(change * waypoint->LegDistance.value_or(0) / length);
-        TakeAltitude(*waypoint, ToInt32(altitude));
+// The altitudes between which a row's fix is crossed.
+struct Limits {
+    double Lowest = -kNoLimit;
+    double Highest = kNoLimit;
+
+    double Clamp(double feet) const { return std::clamp(feet, Lowest, Highest); }
+};
+
+// A row's own altitude holds it there, and a procedure's window between its limits. A hold to an
+// altitude is flown until the aircraft is at the published one. A row that takes its altitude from
+// the others has none.
+std::optional<Limits> LimitsOf(const FlightPlanWaypoint& waypoint) {
+    if (waypoint.AltitudeFromNeighbours) return std::nullopt;
+    if (waypoint.Altitude ||
+        (waypoint.ProcedureAltitude && waypoint.LegKind == HoldKind::ToAltitude)) {
+        const auto feet = static_cast<double>(waypoint.GetAltitude());
+        return Limits{feet, feet};
     }
+    if (!waypoint.ProcedureWindow) return std::nullopt;
+    return Limits{static_cast<double>(waypoint.ProcedureWindow->Lowest),
+                  static_cast<double>(waypoint.ProcedureWindow->Highest)};
 }
 
-// Which way the aircraft goes through the windows of a section's fixes.
-enum class VerticalWay { None, Climbs, Descends };
+bool AtThePointBefore(const FlightPlanWaypoint& waypoint) {
+    return waypoint.LegDistance == 0.0;
+}
 
-VerticalWay WayOf(Section section) {
-    switch (section) {
-        case Section::Departure:
-        case Section::Sid:
-        case Section::MissedApproach: return VerticalWay::Climbs;
-        case Section::Star:
-        case Section::ApproachTransition:
-        case Section::FinalApproach: return VerticalWay::Descends;
-        default: return VerticalWay::None;
+bool IsArrival(Section section) {
+    return section == Section::Star || section == Section::ApproachTransition ||
+           section == Section::FinalApproach || section == Section::Destination;
+}
+
+bool IsClimb(Section section) {
+    return section == Section::Departure || section == Section::Sid;
+}
+
+// The parts of a plan: the climb from its start, the arrival from its first arrival row, and the
+// missed approach, which climbs again after it.
+struct Parts {
+    size_t Arrival;
+    size_t Missed;
+};
+
+Parts PartsOf(Waypoints waypoints) {
+    const auto find = [&](auto is) {
+        return static_cast<size_t>(std::ranges::find_if(waypoints, is) - waypoints.begin());
+    };
+    const size_t missed = find([](const FlightPlanWaypoint* waypoint) {
+        return waypoint->CreatedBy == Section::MissedApproach;
+    });
+    const size_t arrival =
+        find([](const FlightPlanWaypoint* waypoint) { return IsArrival(waypoint->CreatedBy); });
+    return {std::min(arrival, missed), missed};
+}
+
+// Rows at one point, with no distance between them, are crossed at one altitude: one that all
+// their windows hold, where there is one.
+std::vector<std::optional<Limits>> SharedLimits(Waypoints waypoints) {
+    std::vector<std::optional<Limits>> limits(waypoints.size());
+    for (size_t index = 0; index < waypoints.size(); ++index) {
+        limits[index] = LimitsOf(*waypoints[index]);
     }
-}
-
-// An arrival that follows a climb directly has never been at its cruise altitude, and is still
-// climbing to its own.
-VerticalWay WayBetween(const FlightPlanWaypoint& before, const FlightPlanWaypoint& waypoint) {
-    const VerticalWay way = WayOf(before.CreatedBy);
-    return way == VerticalWay::Climbs ? way : WayOf(waypoint.CreatedBy);
-}
-
-// Where a procedure's window holds the altitude before, the path stays there rather than go
-// against the way of its section: up to the top of the window in a descent, or down to its bottom
-// in a climb. A descent from above the bottom crosses the fix where it aims, unless that lies
-// higher than the altitude before. The altitude shown stays the published one.
-std::optional<int32_t> PathAltitudeAfter(const FlightPlanWaypoint& before,
-                                         const FlightPlanWaypoint& waypoint, int32_t aim) {
-    if (waypoint.Altitude || !waypoint.ProcedureWindow) return std::nullopt;
-    const AltitudeWindow& window = *waypoint.ProcedureWindow;
-    const int32_t last = before.GetPathAltitude();
-    switch (WayBetween(before, waypoint)) {
-        case VerticalWay::Climbs:
-            return window.Holds(last) && last > waypoint.GetAltitude() ? std::optional(last)
-                                                                       : std::nullopt;
-        case VerticalWay::Descends:
-            return last < window.Lowest ? std::nullopt : std::optional(std::min(aim, last));
-        case VerticalWay::None: break;
+    for (size_t first = 0; first < waypoints.size();) {
+        size_t end = first + 1;
+        while (end < waypoints.size() && AtThePointBefore(*waypoints[end])) {
+            ++end;
+        }
+        std::optional<Limits> shared;
+        for (size_t index = first; index < end; ++index) {
+            if (!limits[index]) continue;
+            shared = shared ? Limits{std::max(shared->Lowest, limits[index]->Lowest),
+                                     std::min(shared->Highest, limits[index]->Highest)}
+                            : limits[index];
+        }
+        if (shared && shared->Lowest <= shared->Highest) {
+            std::fill(limits.begin() + first, limits.begin() + end, shared);
+        }
+        first = end;
     }
-    return std::nullopt;
+    return limits;
 }
 
-// Where each fix of a descent is crossed at best: as high as its window allows while the descent
-// from there to the next constraint is no steeper than 3°, so that the aircraft does not fly level
-// and then dive. Each depends on the one after it, so this goes from the last constraint
-// backwards; a climb or an airway ends the descent before it. Any other row aims at its altitude.
-std::vector<int32_t> DescentAims(Waypoints waypoints) {
-    std::vector<int32_t> aims(waypoints.size());
-    const int32_t* next = nullptr;  // where the next constraint is crossed
-    double miles = 0;               // and how far ahead it lies
-    for (size_t index = waypoints.size(); index-- > 0;) {
+// The altitudes that the descent comes down to: those of the arrival, and any typed lower than
+// one before it. The others, as a SID's, are steps of the climb.
+std::vector<bool> DescentAnchors(Waypoints waypoints, Parts parts) {
+    std::vector<bool> anchors(waypoints.size());
+    double highest = -kNoLimit;
+    for (size_t index = 0; index < parts.Missed; ++index) {
         const FlightPlanWaypoint& waypoint = *waypoints[index];
-        if (waypoint.CreatedBy == Section::Route ||
-            WayOf(waypoint.CreatedBy) == VerticalWay::Climbs) {
-            next = nullptr;
+        if (!LimitsOf(waypoint)) continue;
+        const auto altitude = static_cast<double>(waypoint.GetAltitude());
+        anchors[index] =
+            index >= parts.Arrival || (!IsClimb(waypoint.CreatedBy) && altitude < highest);
+        highest = std::max(highest, altitude);
+    }
+    return anchors;
+}
+
+// The highest altitude at each row from which the arrival still meets every altitude after it
+// descending no steeper than 3°, and never above the cruise altitude unless a window holds it
+// higher. Going back from the last altitude of the arrival, each row with limits is held within
+// them; the path through the other rows goes on up.
+std::vector<double> DescentPath(Waypoints waypoints, size_t end,
+                                const std::vector<std::optional<Limits>>& limits,
+                                const std::vector<bool>& anchors, double cruise) {
+    std::vector<double> path(waypoints.size(), kNoLimit);
+    double next = kNoLimit;  // from the row after, back up the slope
+    for (size_t index = end; index-- > 0;) {
+        path[index] = next;
+        if (anchors[index] && limits[index]) {
+            path[index] = limits[index]->Clamp(std::min(next, cruise));
+        }
+        next = path[index] + kDescentFeetPerNm * waypoints[index]->LegDistance.value_or(0);
+    }
+    return path;
+}
+
+// Below each row of a climb, the lowest top of a window still ahead in it, so that the climb never
+// goes higher only to come down to it.
+std::vector<double> ClimbCeilings(Waypoints waypoints, size_t begin, size_t end,
+                                  const std::vector<std::optional<Limits>>& limits,
+                                  const std::vector<bool>& anchors) {
+    std::vector<double> ceilings(waypoints.size(), kNoLimit);
+    double ceiling = kNoLimit;
+    for (size_t index = end; index-- > begin;) {
+        ceilings[index] = ceiling;
+        if (limits[index] && !anchors[index]) ceiling = std::min(ceiling, limits[index]->Highest);
+    }
+    return ceilings;
+}
+
+// A climb goes to a window's published altitude, but no lower than the altitude before it where
+// the window holds that.
+double ClimbAim(const FlightPlanWaypoint& waypoint, const Limits& limits,
+                std::optional<double> before) {
+    const double published = limits.Clamp(waypoint.GetAltitude());
+    return before && *before > published && limits.Clamp(*before) == *before ? *before : published;
+}
+
+// A row without an altitude of its own shows the one at which the autopilot crosses its fix; one
+// with a window keeps showing the published altitude.
+void Place(FlightPlanWaypoint& waypoint, double feet) {
+    if (waypoint.AltitudeFromNeighbours) {
+        TakeAltitude(waypoint, feet);
+    } else if (!waypoint.Altitude && waypoint.ProcedureWindow) {
+        waypoint.PathAltitude = ToInt32(std::floor(feet));
+    }
+}
+
+// The missed approach climbs to the highest altitude that it publishes ahead, never to the cruise,
+// and stays at its last.
+void ClimbAgain(Waypoints waypoints, size_t begin, std::optional<double> before,
+                const std::vector<std::optional<Limits>>& limits) {
+    const std::vector<double> ceilings = ClimbCeilings(waypoints, begin, waypoints.size(), limits,
+                                                       std::vector<bool>(waypoints.size()));
+    std::vector<std::optional<double>> highest(waypoints.size());
+    for (size_t index = waypoints.size(); index-- > begin + 1;) {
+        highest[index - 1] = highest[index];
+        if (!limits[index]) continue;
+        const double published = limits[index]->Clamp(waypoints[index]->GetAltitude());
+        highest[index - 1] = std::max(highest[index].value_or(published), published);
+    }
+    for (size_t index = begin; index < waypoints.size(); ++index) {
+        FlightPlanWaypoint& waypoint = *waypoints[index];
+        const std::optional<Limits>& limit = limits[index];
+        double aim = 0;
+        if (waypoint.Altitude) {
+            aim = waypoint.GetPathAltitude();
+        } else if (before && AtThePointBefore(waypoint)) {
+            aim = limit ? limit->Clamp(*before) : *before;
+        } else if (limit) {
+            aim = limit->Clamp(std::min(ClimbAim(waypoint, *limit, before), ceilings[index]));
+        } else if (highest[index] || before) {
+            aim = std::max(highest[index].value_or(-kNoLimit), before.value_or(-kNoLimit));
+            aim = std::min(aim, ceilings[index]);
+        } else {
             continue;
         }
-        if (waypoint.HasAltitude()) {
-            aims[index] = waypoint.GetAltitude();
-            const bool chooses = !waypoint.Altitude && waypoint.ProcedureWindow &&
-                                 WayOf(waypoint.CreatedBy) == VerticalWay::Descends;
-            if (next && chooses) {
-                const AltitudeWindow& window = *waypoint.ProcedureWindow;
-                const double highest = std::floor(*next + kDescentFeetPerNm * miles);
-                aims[index] = ToInt32(std::clamp<double>(highest, window.Lowest, window.Highest));
-            }
-            next = &aims[index];
-            miles = 0;
-        }
-        miles += waypoint.LegDistance.value_or(0);
+        Place(waypoint, aim);
+        before = aim;
     }
-    return aims;
 }
 
-// Rows between two altitudes lie on a slope, and rows after the last stay level. The airways are
-// flown at the cruise altitude, so no slope reaches into or across them. A row inserted since the
-// last rebuild takes no altitude from the others.
-void InterpolateAltitudes(Waypoints waypoints) {
-    // Worked out anew each time, as the rows around may have changed since.
+// Where the autopilot crosses each row's fix. Up to the top of descent a row without an altitude
+// of its own is flown at the cruise altitude, below any window ahead in the climb; from there on
+// down the descent path, which never climbs where the windows allow it not to. The missed
+// approach climbs to its own altitudes.
+void PlanVerticalPath(Waypoints waypoints, int32_t cruiseAltitude) {
+    const auto cruise = static_cast<double>(cruiseAltitude);
+    const Parts parts = PartsOf(waypoints);
+    const std::vector<std::optional<Limits>> limits = SharedLimits(waypoints);
+    const std::vector<bool> anchors = DescentAnchors(waypoints, parts);
+    const std::vector<double> descent =
+        DescentPath(waypoints, parts.Missed, limits, anchors, cruise);
+    const std::vector<double> ceilings =
+        ClimbCeilings(waypoints, 0, parts.Arrival, limits, anchors);
+
+    std::optional<double> before;
+    bool descending = false;  // past the top of descent
+    for (size_t index = 0; index < parts.Missed; ++index) {
+        FlightPlanWaypoint& waypoint = *waypoints[index];
+        const std::optional<Limits>& limit = limits[index];
+        double aim = std::min({cruise, ceilings[index], descent[index]});
+        if (waypoint.Altitude) {
+            aim = waypoint.GetPathAltitude();
+        } else {
+            if (!before && limit) {
+                aim = limit->Clamp(waypoint.GetAltitude());  // where the plan begins, unflown
+            } else if (before && AtThePointBefore(waypoint)) {
+                aim = *before;
+            } else if (limit && index < parts.Arrival) {
+                aim = std::min(ClimbAim(waypoint, *limit, before), aim);
+            } else if (descending && before) {
+                aim = std::min(aim, *before);
+            }
+            if (limit) aim = limit->Clamp(aim);
+            Place(waypoint, aim);
+        }
+        const bool climbStep = limit && !anchors[index] && index < parts.Arrival;
+        descending = descending || (!climbStep && descent[index] < cruise);
+        before = aim;
+    }
+    ClimbAgain(waypoints, parts.Missed, before, limits);
+}
+
+// The rows that take their altitude from the others are worked out anew each time, as the rows
+// around may have changed since. A row inserted since the last rebuild takes none.
+void WorkOutAltitudes(Waypoints waypoints, int32_t cruise) {
     for (FlightPlanWaypoint* waypoint : waypoints) {
         if (waypoint->AltitudeFromNeighbours) waypoint->Altitude.reset();
+        waypoint->PathAltitude.reset();
     }
-    const std::vector<int32_t> aims = DescentAims(waypoints);
-    std::optional<size_t> anchor;
-    for (size_t index = 0; index < waypoints.size(); ++index) {
-        FlightPlanWaypoint& waypoint = *waypoints[index];
-        if (waypoint.CreatedBy == Section::Route) {
-            anchor.reset();
-        } else if (waypoint.HasAltitude()) {
-            waypoint.PathAltitude.reset();
-            if (anchor) {
-                waypoint.PathAltitude =
-                    PathAltitudeAfter(*waypoints[*anchor], waypoint, aims[index]);
-                InterpolateRun(waypoints.subspan(*anchor, index - *anchor + 1));
-            }
-            anchor = index;
-        } else if (anchor) {
-            TakeAltitude(waypoint, waypoints[*anchor]->GetPathAltitude());
-        }
-    }
+    PlanVerticalPath(waypoints, cruise);
 }
 
 // The autopilot flies the same altitude at the fix, and a row that shows a procedure's own altitude
@@ -190,16 +310,17 @@ bool Repeats(const FlightPlanElement& kept, const FlightPlanElement& row) {
 }
 
 // All that Repeats compares.
-void CompleteFigures(Waypoints waypoints) {
+void CompleteFigures(Waypoints waypoints, int32_t cruise) {
     for (size_t index = 1; index < waypoints.size(); ++index) {
         waypoints[index]->LegDistance = LegLength(*waypoints[index - 1], *waypoints[index]);
     }
     // Such a row takes its altitude from the others now and after each change of theirs.
     for (FlightPlanWaypoint* waypoint : waypoints) {
         waypoint->AltitudeFromNeighbours = !waypoint->HasAltitude();
+        waypoint->FollowsNeighbours = waypoint->AltitudeFromNeighbours;
     }
     CarrySpeedsForward(waypoints);
-    InterpolateAltitudes(waypoints);
+    WorkOutAltitudes(waypoints, cruise);
 }
 
 }  // namespace
@@ -212,24 +333,24 @@ void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
 }
 
 // One section often ends at the fix with which the next begins.
-void MarkRepeatedRows(std::vector<FlightPlanElement>& rows) {
+void MarkRepeatedRows(std::vector<FlightPlanElement>& rows, int32_t cruise) {
     FlightPlan trial{.Rows = rows};
-    CompleteFigures(trial.Waypoints());
+    CompleteFigures(trial.Waypoints(), cruise);
     for (size_t kept = 0, index = 1; index < rows.size(); ++index) {
         rows[index].IsRepeat = Repeats(trial.Rows[kept], trial.Rows[index]);
         if (!rows[index].IsRepeat) kept = index;
     }
 }
 
-void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic) {
+void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic, int32_t cruise) {
     const std::vector<FlightPlanWaypoint*> waypoints = plan.Waypoints();
-    CompleteFigures(waypoints);
+    CompleteFigures(waypoints, cruise);
     for (size_t index = 1; index < waypoints.size(); ++index) {
         CompleteCourse(*waypoints[index - 1], *waypoints[index], magnetic);
     }
     std::erase_if(plan.Rows, [](const FlightPlanElement& row) { return row.IsRepeat; });
 }
 
-void CompleteAltitudes(FlightPlan& plan) {
-    InterpolateAltitudes(plan.Waypoints());
+void CompleteAltitudes(FlightPlan& plan, int32_t cruise) {
+    WorkOutAltitudes(plan.Waypoints(), cruise);
 }

@@ -10,10 +10,11 @@ void JoinLeg(const FlightPlanWaypoint& from, FlightPlanWaypoint& to,
 
 // Marks the rows of the sections that only repeat a fix. It is decided before the user's rows join
 // them, so that it depends on the sources alone.
-void MarkRepeatedRows(std::vector<FlightPlanElement>& rows);
+void MarkRepeatedRows(std::vector<FlightPlanElement>& rows, int32_t cruiseAltitude);
 
 // Fills in what the rows of a new plan leave unset, then drops the marked ones.
-void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic);
+void CompleteProfile(FlightPlan& plan, const MagneticSettings& magnetic, int32_t cruiseAltitude);
 
-// Works out anew the altitudes that rows take from the others, after an altitude has changed.
-void CompleteAltitudes(FlightPlan& plan);
+// Works out anew the altitudes that rows take from the others, after an altitude or the cruise
+// altitude has changed.
+void CompleteAltitudes(FlightPlan& plan, int32_t cruiseAltitude);

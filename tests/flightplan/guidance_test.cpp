@@ -141,6 +141,42 @@ TEST_F(Guided, HoldsALevelRowsAltitude) {
     }
 }
 
+// B is 3000 ft above A, a step on. An aircraft short of the slope, as after a climb that ended
+// short, is sent the rate that gets it to B by its fix, within the limits; one on the slope or
+// above it the leg's own. A rate held towards B stays while it gets there within 0.1 minute of the
+// fix, but a steeper one from before is not kept.
+TEST_F(Guided, MakesUpAClimbThatEndedShortByTheFix) {
+    PlanClimb();
+    Set("AutoPilotAltitudeEnabled", 1);
+    Host.Variable(HostVariable::AutopilotAltitude) = 8000;
+    const struct {
+        double Latitude;
+        double Feet;
+        double MaxVS;
+        double Held;
+        Events Sent;
+    } cases[] = {
+        {40.5, 5000, -kUnset, 0, {{SetVerticalSpeed, 300}}},   // on the slope
+        {40.5, 4000, -kUnset, 0, {{SetVerticalSpeed, 400}}},   // 4000 ft in 30.05 NM
+        {40.75, 5000, -kUnset, 0, {{SetVerticalSpeed, 600}}},  // 3000 ft in 15.03 NM
+        {40.75, 5000, 500, 0, {{SetVerticalSpeed, 500}}},
+        {40.75, 5000, -kUnset, 610, {}},
+        {40.75, 5000, -kUnset, 650, {{SetVerticalSpeed, 600}}},
+        {40.75, 5000, -kUnset, 2500, {{SetVerticalSpeed, 600}}},
+        {40.75, 6500, -kUnset, 0, {{SetVerticalSpeed, 300}}},
+        {40.75, 6500, -kUnset, 300, {}},
+        {40.75, 8500, -kUnset, 0, {{SetVerticalSpeed, -300}}},  // above it, as before
+    };
+    for (const auto& [latitude, feet, maxVS, held, sent] : cases) {
+        SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(feet) + " holding " +
+                     std::to_string(held));
+        Set("AutoPilotMaxVS", maxVS);
+        Host.MoveAircraft(latitude, 10, feet);
+        Host.Variable(HostVariable::AutopilotVerticalSpeed) = held;
+        EXPECT_EQ(Step(), sent);
+    }
+}
+
 TEST_F(Guided, StartsADirectLegFromTheAircraft) {
     PlanClimb();
     Set("AutoPilotAltitudeEnabled", 1);

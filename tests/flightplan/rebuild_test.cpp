@@ -86,32 +86,36 @@ TEST_F(Rebuild, KeepsTheEndOfAPieceThatTheNextDoesNotStartFrom) {
     EXPECT_THAT(Column("FlightPlanGetRouteCreatedByIndex"), ElementsAre(0, 0, 1, 1));
 }
 
-TEST_F(Rebuild, SlopesAltitudesOutsideTheAirwaysAndCarriesSpeedsForward) {
+TEST_F(Rebuild, ClimbsToTheCruiseAndComesDownOnOnePathAndCarriesSpeedsForward) {
     PlanGateToGate();
-    // The SID climbs from the field's elevation, 400 ft, and A lies halfway to B.
-    EXPECT_THAT(Column("FlightPlanAltitude"),
-                ElementsAre(500, 3450, 6500, 0, 0, 9000, 7500, 6000, 3000, 950, 4000, 4000));
+    // A and the airway fixes C and D are at the cruise altitude, 28000 ft, until the 3° path back
+    // from E, at or below 9000 ft a step on, meets it: D is at 9000 + 318 × 30.05 ft. F and G, on
+    // the path back from H, do not climb above E.
+    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(500, 28000, 6500, 28000, 18557, 9000,
+                                                          9000, 9000, 3000, 950, 4000, 4000));
     EXPECT_THAT(Column("FlightPlanAltitudeConstraint"),
                 ElementsAre(0, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0));
     EXPECT_THAT(Column("FlightPlanSpeed"),
                 ElementsAre(0, 230, 230, 230, 230, 230, 230, 230, 180, 180, 0, 0));
 }
 
-// F and G take theirs from E and H, however E's changes.
-TEST_F(Rebuild, SlopesAltitudesAgainAfterOneIsTypedWithoutARebuild) {
+// D lies on the path back from E, 30.05 NM on, and F and G after E go no higher, however E's
+// altitude changes.
+TEST_F(Rebuild, FollowsAnAltitudeTypedWithoutARebuild) {
     PlanGateToGate();
-    const auto slope = [this] {
-        return std::vector{At(6, "FlightPlanAltitude"), At(7, "FlightPlanAltitude")};
+    const auto around = [this] {
+        return std::vector{At(4, "FlightPlanAltitude"), At(6, "FlightPlanAltitude"),
+                           At(7, "FlightPlanAltitude")};
     };
     Set("FlightPlanIndex", 5);
     Set("FlightPlanAltitude", 6000);
-    EXPECT_THAT(slope(), ElementsAre(5250, 4500));
+    EXPECT_THAT(around(), ElementsAre(15557, 6000, 6000));
     Enter(5, "/FL120");
-    EXPECT_THAT(slope(), ElementsAre(9750, 7500));
+    EXPECT_THAT(around(), ElementsAre(21557, 12000, 12000));
     Enter(5, "");
-    EXPECT_THAT(slope(), ElementsAre(7500, 6000));
+    EXPECT_THAT(around(), ElementsAre(18557, 9000, 9000));
     Enter(6, "/8000");
-    EXPECT_THAT(slope(), ElementsAre(8000, 6333));
+    EXPECT_THAT(around(), ElementsAre(18557, 8000, 8000));
 }
 
 TEST_F(Rebuild, StartsAtTheAircraftPointUntilTheNextChange) {
@@ -236,7 +240,7 @@ TEST_F(Rebuild, KeepsAMachSpeedAMachSpeed) {
     EXPECT_THAT(Column("FlightPlanSpeed"), ElementsAre(785, 785, 785));
     EXPECT_THAT(Column("FlightPlanIsSpeedMachFormat"), ElementsAre(1, 1, 1));
     EXPECT_THAT(Column("FlightPlanSpeedDecimalPow"), ElementsAre(3, 3, 3));
-    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(35000, 0, 0));
+    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(35000, 28000, 28000));
 }
 
 TEST_F(Rebuild, LevelsARunOfLegsWithoutLength) {
@@ -248,7 +252,7 @@ TEST_F(Rebuild, LevelsARunOfLegsWithoutLength) {
     Enter(1, "200/");
     Enter(2, "/8000");
     AddAirway("B", "C");
-    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(5000, 5000, 8000, 0, 0));
+    EXPECT_THAT(Column("FlightPlanAltitude"), ElementsAre(5000, 5000, 8000, 28000, 28000));
 }
 
 TEST_F(Rebuild, WritesTheRouteLogWhileItIsSwitchedOn) {
@@ -266,7 +270,7 @@ TEST_F(Rebuild, WritesTheRouteLogWhileItIsSwitchedOn) {
               "NAME\tLATITUDE\tLONGITUDE\tALTITUDE\tSPEED\tDISTANCE\tTOTAL DISTANCE\tCOURSE\t"
               "LineStringColor\r\n"
               "1-XDEP-0\t40\t10\t500\t0\t-1e+07\t60.1074\t-9999999\tYellow\r\n"
-              "2-A-0\t40.5\t10\t3450\t230\t30.0537\t30.0537\t360\tYellow\r\n"
+              "2-A-0\t40.5\t10\t28000\t230\t30.0537\t30.0537\t360\tYellow\r\n"
               "3-B-0\t41\t10\t6500\t230\t30.0537\t30.0537\t360\tYellow\r\n");
 }
 
