@@ -314,10 +314,13 @@ void CompleteFigures(Waypoints waypoints, int32_t cruise) {
     for (size_t index = 1; index < waypoints.size(); ++index) {
         waypoints[index]->LegDistance = LegLength(*waypoints[index - 1], *waypoints[index]);
     }
-    // Such a row takes its altitude from the others now and after each change of theirs.
+    // Such a row takes its altitude from the others now and after each change of theirs. So does
+    // one whose typed altitude, kept from the plan before, stands in for none of its own, once that
+    // is cleared.
     for (FlightPlanWaypoint* waypoint : waypoints) {
         waypoint->AltitudeFromNeighbours = !waypoint->HasAltitude();
-        waypoint->FollowsNeighbours = waypoint->AltitudeFromNeighbours;
+        waypoint->FollowsNeighbours = waypoint->AltitudeFromNeighbours ||
+                                      (waypoint->AltitudeTyped && !waypoint->ProcedureAltitude);
     }
     CarrySpeedsForward(waypoints);
     WorkOutAltitudes(waypoints, cruise);

@@ -321,7 +321,8 @@ TEST_F(Rebuild, AnotherChoiceKeepsWhatWasTypedOnTheRowsThatItKeeps) {
         }
     }
 
-    // Typed as numbers, and then cleared, when the row takes the procedure's again.
+    // Typed as numbers, and then cleared, when the row follows the path again: G has no altitude
+    // of its own and, after E at 9000 ft, does not climb to the path back from H.
     Set("FlightPlanClear", 1);
     PlanGateToGate();
     Set("FlightPlanIndex", 7);
@@ -332,7 +333,8 @@ TEST_F(Rebuild, AnotherChoiceKeepsWhatWasTypedOnTheRowsThatItKeeps) {
     EXPECT_EQ(At(7, "FlightPlanAltitude"), 8000);
     EXPECT_EQ(At(7, "FlightPlanSpeed"), 220);
     Enter(7, "");
-    otherSid();  // which has no speed, where the first had 230 kt
-    EXPECT_EQ(At(7, "FlightPlanAltitude"), 6000);
+    EXPECT_EQ(At(7, "FlightPlanAltitude"), 9000);  // cleared after the choice that kept it
+    otherSid();                                    // which has no speed, where the first had 230 kt
+    EXPECT_EQ(At(7, "FlightPlanAltitude"), 9000);
     EXPECT_EQ(At(7, "FlightPlanSpeed"), 0);
 }
