@@ -649,6 +649,45 @@ TEST_F(Geometry, CourseToFixReachesItsFixOnItsCourse) {
               << endsOff << " end 20 degrees or more off the course\n";
 }
 
+TEST_F(Geometry, InitialFixBearingSaysWhereTheFixLiesAndIsNotFlown) {
+    // Charleston V05-A: the final approach begins at CUDGI, which lies on the 263.5 radial of HVQ,
+    // 10 miles out. The arc of the transition ends there on 173.5, and the course to HVQ is 084.
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
+    const PointLatLon cudgi{38.322042, -81.978808};
+    const PointLatLon hvq{38.349675, -81.769914};
+    const std::vector<LegRecord> final{
+        LegAt(IF, cudgi,
+              {.NavaidIdentifier = "HVQ", .WaypointBearing = 263.5, .WaypointDistance = 10}),
+        LegAt(CF, hvq, {.NavaidIdentifier = "HVQ", .MagneticCourse = 84, .Distance = 10})};
+    struct Case {
+        const char* Name;
+        SectionStart Start;
+        double Arrival, Net;
+    };
+    const PointLatLon west = PointLatLon::FromMagneticCourse(cudgi, 264, 10, magnetic);
+    const Case cases[] = {
+        {"after the arc", {cudgi, 3000, 173.5}, 173.5, -89.5},
+        {"from 10 miles west", {west, 3000}, 84, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Start = test.Start;
+        Compute(final, Section::FinalApproach);
+        EXPECT_EQ(Rows[0].Waypoint.value().Course, 264);
+        const Turns turns = TurnsOf({cudgi, test.Arrival}, Path(1), magnetic);
+        SCOPED_TRACE(testing::Message() << turns);
+        EXPECT_LT(std::abs(turns.First), 10);
+        EXPECT_TRUE(turns.OneWay);
+        EXPECT_NEAR(turns.Net, test.Net, 5);
+        EXPECT_THAT(Path(1).back(), IsNear(hvq));
+    }
+
+    // Where nothing tells the track flown into it, the aircraft flies the course with no turn.
+    Start = {cudgi, 3000};
+    Compute(final, Section::FinalApproach);
+    EXPECT_THAT(Path(1), ElementsAre(IsNear(hvq)));
+}
+
 TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
     // From on the line of a course south, arriving 120 degrees off it to either side.
     for (const int32_t arrival : {300, 60}) {
