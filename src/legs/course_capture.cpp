@@ -24,6 +24,9 @@ constexpr double kAtStartNm = 0.25;
 constexpr double kEstablishedNm = 0.5;
 constexpr double kWidestCut = 20;
 
+// A turn may be tighter than the estimate by as much as a half, in steps of a tenth of it.
+constexpr int kTighterSteps = 5;
+
 bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
 }
@@ -184,6 +187,26 @@ bool IsEstablished(const CourseCapture& capture, const CourseLine& line,
            kWidestCut;
 }
 
+// How far round the turns take the aircraft: all told, and net to the right.
+double DegreesTurned(const std::vector<TurnArc>& turns) {
+    double degrees = 0;
+    for (const TurnArc& turn : turns) degrees += turn.Sweep();
+    return degrees;
+}
+
+double NetTurn(const std::vector<TurnArc>& turns) {
+    double degrees = 0;
+    for (const TurnArc& turn : turns) degrees += Turned(0, turn.Side, turn.Sweep());
+    return degrees;
+}
+
+// Whether these turns spare the others a circle, or turn the shorter way where those do not.
+bool IsShorterWayRound(const std::vector<TurnArc>& these, const std::vector<TurnArc>& others) {
+    if (these.empty()) return false;
+    if (DegreesTurned(others) > 360) return DegreesTurned(these) <= 360;
+    return std::abs(NetTurn(others)) > 180 && std::abs(NetTurn(these)) <= 180;
+}
+
 // An aircraft that flies much the course already goes straight to the fix, when that cuts the
 // course no more steeply than an intercept would. One at the fix is there.
 bool FliesStraightIn(Radial arrival, const CourseLine& line, const LegContext& context) {
@@ -229,12 +252,21 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, cons
     }
     if (FliesStraightIn(arrival, line, context)) return std::nullopt;
 
-    // Where no intercept joins the course in time, the shortest way round does.
+    // Where no intercept joins the course in time, the shortest way round does. A pilot would
+    // rather turn a little tighter than estimated than go round the long way.
     const PointLatLon fix = line.FromFix.Origin;
     const Radial established{context.Project(fix, ReciprocalCourse(line.Inbound), kEstablishedNm),
                              line.Inbound};
-    std::vector<TurnArc> turns = ShortestTurns(
-        arrival, established, context.Settings().CourseToFixTurnRadius, prescribed, context);
+    const double estimated = context.Settings().CourseToFixTurnRadius;
+    std::vector<TurnArc> turns = ShortestTurns(arrival, established, estimated, prescribed, context);
+    for (int step = 1; step <= kTighterSteps; ++step) {
+        const double radius = estimated * (1 - step * 0.1);
+        std::vector<TurnArc> tighter =
+            ShortestTurns(arrival, established, radius, prescribed, context);
+        if (!IsShorterWayRound(tighter, turns)) continue;
+        turns = std::move(tighter);
+        break;
+    }
     if (turns.empty()) return std::nullopt;
     return CourseCapture{std::move(turns), established.Origin};
 }

@@ -688,6 +688,48 @@ TEST_F(Geometry, InitialFixBearingSaysWhereTheFixLiesAndIsNotFlown) {
     EXPECT_THAT(Path(1), ElementsAre(IsNear(hvq)));
 }
 
+TEST_F(Geometry, CourseToFixTooNearToJoinAfterItsTurnStillEndsOnItsCourse) {
+    // London City I09 by way of LCY2: from D108E on 288, left round onto 092 to CF09, 1.6 miles
+    // south, a course of a mile. A turn of a mile would end beyond the course; a tighter one
+    // turns left once, some 196 degrees.
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
+    const PointLatLon d108e{51.536319, -0.168229};
+    const PointLatLon cf09{51.509670, -0.168229};
+    Start.Position = PointLatLon{51.505008, -0.015713};
+    Compute({LegAt(IF, *Start.Position),
+             LegAt(CF, d108e, {.NavaidIdentifier = "LCY", .MagneticCourse = 288, .Distance = 6}),
+             LegAt(CF, cf09,
+                   {.NavaidIdentifier = "LCY",
+                    .TurnDirection = kLeft,
+                    .MagneticCourse = 92,
+                    .Distance = 1})},
+            Section::ApproachTransition);
+    const Turns turns = TurnsOf({d108e, 288}, Path(2), magnetic);
+    SCOPED_TRACE(testing::Message() << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_EQ(turns.Way, Turn::Left);
+    EXPECT_TRUE(turns.OneWay);
+    EXPECT_NEAR(turns.Net, -196, 5);
+    EXPECT_LT(OffCourseAtTheEnd(d108e, Path(2), 92, 0.5, magnetic), 1);
+    EXPECT_THAT(Path(2).back(), IsNear(cf09));
+
+    // Made up, a mile's turn, at the start of a course of two miles north: arriving on 100, the
+    // aircraft turns left, the shorter way, onto it; arriving on 090, it is on the course before
+    // the fix rather than only at it.
+    for (const int32_t arrival : {100, 90}) {
+        const double length = 2;
+        SCOPED_TRACE(testing::Message() << "on " << arrival << ", " << length << " miles");
+        Compute({Arriving({0, 0}, arrival),
+                 Leg(CF, {0, length}, {.MagneticCourse = 360, .Distance = length})});
+        const Turns made = TurnsOf({OnGlobe({0, 0}), double(arrival)}, Path(1));
+        SCOPED_TRACE(testing::Message() << made);
+        EXPECT_LT(std::abs(made.First), 10);
+        EXPECT_LT(std::abs(made.Net), 200);
+        EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), Path(1), 360, 0.5), 20);
+        EXPECT_THAT(Path(1).back(), IsAt(0, length));
+    }
+}
+
 TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
     // From on the line of a course south, arriving 120 degrees off it to either side.
     for (const int32_t arrival : {300, 60}) {
