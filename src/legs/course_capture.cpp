@@ -154,7 +154,7 @@ std::optional<CourseCapture> TurnOntoIntercept(Radial arrival, Turn prescribed,
 
     const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
     if (crossing && IsOnLine(*crossing, line)) return CourseCapture{{turn}, *crossing};
-    const std::optional<CourseCapture> capture =
+    std::optional<CourseCapture> capture =
         CaptureWhileTurning(turn, crossing ? limit : degrees, reversal, line, context);
     if (capture || change <= 90) return capture;
     return TurnRoundOntoLine(turn, line, context);
@@ -183,20 +183,21 @@ bool IsEstablished(const CourseCapture& capture, const CourseLine& line,
                             ? context.Bearing(capture.Intercept, turnEnd)
                             : ReciprocalCourse(CourseAtAngle(turn.EndAngle, turn.Side));
     const PointLatLon start = context.Project(capture.Intercept, back, kEstablishedNm - onCourse);
-    return std::abs(SignedAngleDifference(context.Bearing(start, fix), line.Inbound)) <=
-           kWidestCut;
+    return std::abs(SignedAngleDifference(context.Bearing(start, fix), line.Inbound)) <= kWidestCut;
 }
 
 // How far round the turns take the aircraft: all told, and net to the right.
 double DegreesTurned(const std::vector<TurnArc>& turns) {
     double degrees = 0;
-    for (const TurnArc& turn : turns) degrees += turn.Sweep();
+    for (const TurnArc& turn : turns)
+        degrees += turn.Sweep();
     return degrees;
 }
 
 double NetTurn(const std::vector<TurnArc>& turns) {
     double degrees = 0;
-    for (const TurnArc& turn : turns) degrees += Turned(0, turn.Side, turn.Sweep());
+    for (const TurnArc& turn : turns)
+        degrees += Turned(0, turn.Side, turn.Sweep());
     return degrees;
 }
 
@@ -246,7 +247,7 @@ TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegCo
 std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, const CourseLine& line,
                                            const LegContext& context) {
     if (MayIntercept(arrival, line, context)) {
-        const std::optional<CourseCapture> capture =
+        std::optional<CourseCapture> capture =
             TurnOntoIntercept(arrival, prescribed, line, context);
         if (capture && IsEstablished(*capture, line, context)) return capture;
     }
@@ -258,7 +259,8 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, cons
     const Radial established{context.Project(fix, ReciprocalCourse(line.Inbound), kEstablishedNm),
                              line.Inbound};
     const double estimated = context.Settings().CourseToFixTurnRadius;
-    std::vector<TurnArc> turns = ShortestTurns(arrival, established, estimated, prescribed, context);
+    std::vector<TurnArc> turns =
+        ShortestTurns(arrival, established, estimated, prescribed, context);
     for (int step = 1; step <= kTighterSteps; ++step) {
         const double radius = estimated * (1 - step * 0.1);
         std::vector<TurnArc> tighter =

@@ -1,8 +1,8 @@
 #include "legs/shortest_turns.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "legs/leg_context.h"
 
@@ -16,7 +16,6 @@ struct Offset {
 
     Offset operator+(Offset other) const { return {East + other.East, North + other.North}; }
     Offset operator-(Offset other) const { return {East - other.East, North - other.North}; }
-    Offset operator*(double factor) const { return {East * factor, North * factor}; }
     double Length() const { return std::hypot(East, North); }
     double Course() const { return NormalizeCourse(std::atan2(East, North) * kDegreesPerRadian); }
 };
@@ -108,7 +107,8 @@ Path ThreeTurns(Pose from, Pose to, Turn side, double radius, double aside) {
         {middle, other, firstTouch, Degrees(firstTouch, secondTouch, other)},
         {end, side, secondTouch, Degrees(secondTouch, to.Course, side)}};
     double degrees = 0;
-    for (const ChartTurn& turn : turns) degrees += turn.Degrees;
+    for (const ChartTurn& turn : turns)
+        degrees += turn.Degrees;
     return {radius * degrees * kRadiansPerDegree, turns};
 }
 
@@ -144,9 +144,11 @@ std::vector<TurnArc> ShortestTurns(Radial from, Radial to, double radius, Turn f
         for (const Turn last : {Turn::Left, Turn::Right}) {
             consider(TurnLineTurn(start, goal, first, last, radius));
         }
-        for (const double aside : {-1., 1.}) consider(ThreeTurns(start, goal, first, radius, aside));
+        for (const double aside : {-1., 1.})
+            consider(ThreeTurns(start, goal, first, radius, aside));
     }
     std::vector<TurnArc> arcs;
-    for (const ChartTurn& turn : shortest.Turns) arcs.push_back(OnGlobe(turn, radius, chart));
+    for (const ChartTurn& turn : shortest.Turns)
+        arcs.push_back(OnGlobe(turn, radius, chart));
     return arcs;
 }

@@ -126,7 +126,8 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
 
 void WTCourseToAFix::Trace(LegFigure& figure) const {
     if (capture_) {
-        for (const TurnArc& turn : capture_->Turns) figure.AddArc(turn);
+        for (const TurnArc& turn : capture_->Turns)
+            figure.AddArc(turn);
         figure.LineTo(capture_->Intercept);
     }
     figure.LineToRowPosition();
@@ -134,7 +135,8 @@ void WTCourseToAFix::Trace(LegFigure& figure) const {
     Mark(figure, first_, "dCFfirst-");
     if (!capture_) return;
     Mark(figure, Fix(), "dCFlast-");
-    for (const TurnArc& turn : capture_->Turns) Mark(figure, turn.Center, "dCFcenter-");
+    for (const TurnArc& turn : capture_->Turns)
+        Mark(figure, turn.Center, "dCFcenter-");
     Mark(figure, Fix(), "dCFlatlon-");
     Mark(figure, capture_->Intercept, "dCFintercepted-");
     MarkNavaid(figure, "dCFnavaid-");
