@@ -193,9 +193,8 @@ Turns TurnsAfter(const std::vector<HostPosition>& points, HostPosition start, Ho
     const auto to = std::ranges::find(points, end);
     const auto from = std::find(std::make_reverse_iterator(to), points.rend(), start);
     // The rows that end there, one for each section, repeat the point.
-    const auto before = std::find_if(from, points.rend(), [&](HostPosition point) {
-        return !(point == start);
-    });
+    const auto before =
+        std::find_if(from, points.rend(), [&](HostPosition point) { return !(point == start); });
     if (to == points.end() || from == points.rend() || before == points.rend()) {
         ADD_FAILURE() << "the path does not come to the start and lead on to the fix";
         return {};
