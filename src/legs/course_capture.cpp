@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "legs/leg_context.h"
+#include "legs/shortest_turns.h"
 
 namespace {
 
@@ -14,6 +15,17 @@ constexpr double kOnLineNm = 0.05;
 
 // A turn onto the course of more than this is a reversal.
 constexpr double kLongestPlainTurn = 120;
+
+// Nearer the start of its published course than this, the aircraft flies it.
+constexpr double kAtStartNm = 0.25;
+
+// Over this last stretch into the fix, the aircraft is on the course: the fix lies no further off
+// the course ahead than the widest cut, seen from anywhere on it.
+constexpr double kEstablishedNm = 0.5;
+constexpr double kWidestCut = 20;
+
+// A turn may be tighter than the estimate by as much as a half, in steps of a tenth of it.
+constexpr int kTighterSteps = 5;
 
 bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
@@ -98,13 +110,12 @@ std::optional<CourseCapture> CaptureWhileTurning(TurnArc turn, double bound, boo
         from = to;
     }
     if (!crossing) return std::nullopt;
-    return CourseCapture{turn, *crossing};
+    return CourseCapture{{turn}, *crossing};
 }
 
 // A turn of more than a right angle that found no join on its way turns on until it flies the
 // course, however far that is. A line that it began on or near, or one that lay to its other side,
-// then lies to the side of its turn: it comes back to it at the intercept angle or, where that
-// would be beyond the fix, flies straight to the fix.
+// then lies to the side of its turn: it comes back to it at the intercept angle.
 std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, const CourseLine& line,
                                                const LegContext& context) {
     const double ontoCourse =
@@ -112,15 +123,101 @@ std::optional<CourseCapture> TurnRoundOntoLine(TurnArc turn, const CourseLine& l
     const PointLatLon turnEnd = turn.EndAfter(ontoCourse, context);
     const Radial back{turnEnd, NormalizeCourse(Turned(line.Inbound, turn.Side, kInterceptAngle))};
     if (const auto join = context.Intersect(back, line.FromFix); join && IsOnLine(*join, line)) {
-        return CourseCapture{turn, *join};
-    }
-    const PointLatLon fix = line.FromFix.Origin;
-    const bool fixAhead =
-        std::abs(SignedAngleDifference(context.Bearing(turnEnd, fix), line.Inbound)) < 90;
-    if (fixAhead && context.Intersect(back, {fix, line.Inbound})) {
-        return CourseCapture{turn, turnEnd};
+        return CourseCapture{{turn}, *join};
     }
     return std::nullopt;
+}
+
+// The turn onto the intercept heading and that heading, as far as the line. None when the turn
+// leads onto no part of the line, or when the aircraft needs no turn to join it.
+std::optional<CourseCapture> TurnOntoIntercept(Radial arrival, Turn prescribed,
+                                               const CourseLine& line, const LegContext& context) {
+    // A gentle change of course is turned past the inbound course, and a greater one short of it,
+    // unless the turn must go the long way round.
+    const double change = std::abs(SignedAngleDifference(arrival.Course, line.Inbound));
+    const bool reversal = IsReversal(arrival.Course, line.Inbound);
+    const double limit = change > 90 ? 180 : prescribed == Turn::Shortest ? 90 : 360;
+    const auto [side, heading] = InterceptFrom(arrival, prescribed, line, context);
+
+    TurnArc turn = TurnArc::Begin(arrival, side, context.Settings().CourseToFixTurnRadius, context);
+    turn.EndAngle = AngleAtCourse(heading, side);
+    const double degrees = std::min(turn.Sweep(), limit);
+    const PointLatLon turnEnd = turn.EndAfter(degrees, context);
+
+    // An aircraft that would cross the line before it has turned onto the intercept and back onto
+    // the course is nearly on it already: it could not fly that intercept.
+    if (change < kInterceptAngle) {
+        TurnArc back = TurnArc::Begin({turnEnd, heading}, Opposite(side), turn.Radius, context);
+        const PointLatLon onCourse = back.EndOnCourse(line.Inbound, context);
+        if (Separates(line.FromFix, arrival.Origin, onCourse, context)) return std::nullopt;
+    }
+
+    const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
+    if (crossing && IsOnLine(*crossing, line)) return CourseCapture{{turn}, *crossing};
+    std::optional<CourseCapture> capture =
+        CaptureWhileTurning(turn, crossing ? limit : degrees, reversal, line, context);
+    if (capture || change <= 90) return capture;
+    return TurnRoundOntoLine(turn, line, context);
+}
+
+// Whether the aircraft flies the course before it reaches the fix, after a turn that needs room.
+// At its start, or from beyond the fix, there is none for an intercept.
+bool MayIntercept(Radial arrival, const CourseLine& line, const LegContext& context) {
+    const PointLatLon fix = line.FromFix.Origin;
+    if (line.FromFix.Course == line.Inbound) return false;
+    const PointLatLon start = context.Project(fix, line.FromFix.Course, line.Length);
+    const bool atStart = DistanceNmHaversine(arrival.Origin, start) <= kAtStartNm;
+    return !atStart || IsPlainTurn(arrival.Course, line.Inbound);
+}
+
+// A join nearer the fix than the last stretch still counts when that stretch, which then begins on
+// the way to the join, stays close enough to the course.
+bool IsEstablished(const CourseCapture& capture, const CourseLine& line,
+                   const LegContext& context) {
+    const PointLatLon fix = line.FromFix.Origin;
+    const double onCourse = DistanceNm(capture.Intercept, fix);
+    if (onCourse >= kEstablishedNm) return true;
+    const TurnArc& turn = capture.Turns.back();
+    const PointLatLon turnEnd = context.Project(turn.Center, turn.EndAngle, turn.Radius);
+    const double back = DistanceNm(turnEnd, capture.Intercept) > kOnLineNm
+                            ? context.Bearing(capture.Intercept, turnEnd)
+                            : ReciprocalCourse(CourseAtAngle(turn.EndAngle, turn.Side));
+    const PointLatLon start = context.Project(capture.Intercept, back, kEstablishedNm - onCourse);
+    return std::abs(SignedAngleDifference(context.Bearing(start, fix), line.Inbound)) <= kWidestCut;
+}
+
+// How far round the turns take the aircraft: all told, and net to the right.
+double DegreesTurned(const std::vector<TurnArc>& turns) {
+    double degrees = 0;
+    for (const TurnArc& turn : turns)
+        degrees += turn.Sweep();
+    return degrees;
+}
+
+double NetTurn(const std::vector<TurnArc>& turns) {
+    double degrees = 0;
+    for (const TurnArc& turn : turns)
+        degrees += Turned(0, turn.Side, turn.Sweep());
+    return degrees;
+}
+
+// Whether these turns spare the others a circle, or turn the shorter way where those do not.
+bool IsShorterWayRound(const std::vector<TurnArc>& these, const std::vector<TurnArc>& others) {
+    if (these.empty()) return false;
+    if (DegreesTurned(others) > 360) return DegreesTurned(these) <= 360;
+    return std::abs(NetTurn(others)) > 180 && std::abs(NetTurn(these)) <= 180;
+}
+
+// An aircraft that flies much the course already goes straight to the fix, when that cuts the
+// course no more steeply than an intercept would. One at the fix is there.
+bool FliesStraightIn(Radial arrival, const CourseLine& line, const LegContext& context) {
+    const PointLatLon fix = line.FromFix.Origin;
+    if (DistanceNmHaversine(arrival.Origin, fix) <= kOnLineNm) return true;
+    const double toFix = context.Bearing(arrival.Origin, fix);
+    const auto within = [](double a, double b) {
+        return std::abs(SignedAngleDifference(a, b)) <= kInterceptAngle;
+    };
+    return within(arrival.Course, line.Inbound) && within(toFix, line.Inbound);
 }
 
 }  // namespace
@@ -149,31 +246,29 @@ TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegCo
 
 std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, const CourseLine& line,
                                            const LegContext& context) {
-    // A gentle change of course is turned past the inbound course, and a greater one short of it,
-    // unless the turn must go the long way round.
-    const double change = std::abs(SignedAngleDifference(arrival.Course, line.Inbound));
-    const bool reversal = IsReversal(arrival.Course, line.Inbound);
-    const double limit = change > 90 ? 180 : prescribed == Turn::Shortest ? 90 : 360;
-    const auto [side, heading] = InterceptFrom(arrival, prescribed, line, context);
-
-    TurnArc turn = TurnArc::Begin(arrival, side, context.Settings().CourseToFixTurnRadius, context);
-    turn.EndAngle = AngleAtCourse(heading, side);
-    const double degrees = std::min(turn.Sweep(), limit);
-    const PointLatLon turnEnd = turn.EndAfter(degrees, context);
-
-    // An aircraft that would cross the line before it has turned onto the intercept and back onto
-    // the course is nearly on it already: it could not fly that intercept. When it also flies
-    // closer to the course than the intercept would, it goes straight to the fix.
-    if (change < kInterceptAngle) {
-        TurnArc back = TurnArc::Begin({turnEnd, heading}, Opposite(side), turn.Radius, context);
-        const PointLatLon onCourse = back.EndOnCourse(line.Inbound, context);
-        if (Separates(line.FromFix, arrival.Origin, onCourse, context)) return std::nullopt;
+    if (MayIntercept(arrival, line, context)) {
+        std::optional<CourseCapture> capture =
+            TurnOntoIntercept(arrival, prescribed, line, context);
+        if (capture && IsEstablished(*capture, line, context)) return capture;
     }
+    if (FliesStraightIn(arrival, line, context)) return std::nullopt;
 
-    const std::optional<PointLatLon> crossing = context.Intersect({turnEnd, heading}, line.FromFix);
-    if (crossing && IsOnLine(*crossing, line)) return CourseCapture{turn, *crossing};
-    const std::optional<CourseCapture> capture =
-        CaptureWhileTurning(turn, crossing ? limit : degrees, reversal, line, context);
-    if (capture || change <= 90) return capture;
-    return TurnRoundOntoLine(turn, line, context);
+    // Where no intercept joins the course in time, the shortest way round does. A pilot would
+    // rather turn a little tighter than estimated than go round the long way.
+    const PointLatLon fix = line.FromFix.Origin;
+    const Radial established{context.Project(fix, ReciprocalCourse(line.Inbound), kEstablishedNm),
+                             line.Inbound};
+    const double estimated = context.Settings().CourseToFixTurnRadius;
+    std::vector<TurnArc> turns =
+        ShortestTurns(arrival, established, estimated, prescribed, context);
+    for (int step = 1; step <= kTighterSteps; ++step) {
+        const double radius = estimated * (1 - step * 0.1);
+        std::vector<TurnArc> tighter =
+            ShortestTurns(arrival, established, radius, prescribed, context);
+        if (!IsShorterWayRound(tighter, turns)) continue;
+        turns = std::move(tighter);
+        break;
+    }
+    if (turns.empty()) return std::nullopt;
+    return CourseCapture{std::move(turns), established.Origin};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "legs/turn_arc.h"
 
@@ -27,12 +28,15 @@ struct CourseLine {
     double Length = 0;
 };
 
+// The turns in flight order, each followed by a straight line to the next, and then one to where
+// the aircraft is on the course, which it follows to the fix.
 struct CourseCapture {
-    TurnArc Arc;
+    std::vector<TurnArc> Turns;
     PointLatLon Intercept;
 };
 
-// None when the turn leads onto no part of the line, or when the aircraft needs no turn to join it:
-// then it goes straight to the fix. The turn goes the prescribed way, else the shorter one.
+// How the aircraft comes onto the course: a turn onto an intercept where that joins the course in
+// time, else the shortest way round onto it, turning the prescribed way first. None when it goes
+// straight to the fix, as it does when it flies much the course already.
 std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, const CourseLine& line,
                                            const LegContext& context);

@@ -23,6 +23,22 @@ WTInitialFix::WTInitialFix(const LegRecord& record, const LegContext&)
     SetPoint(Fix());
 }
 
+void WTInitialFix::Connect(const LegNeighbours& neighbours, const LegContext& context) {
+    if (GetCourse() == 0) {
+        StraightLeg::Connect(neighbours, context);
+        return;
+    }
+    const std::optional<PointLatLon> point = GetPoint();
+    const bool known = point && (!neighbours.Previous || neighbours.PreviousPoint());
+    if (known && point != neighbours.LastKnown) {
+        SetExitCourse(MagneticCourse(neighbours.LastKnown, *point, context.Settings().Magnetic));
+    } else if (known && !neighbours.Previous && neighbours.StartTrack) {
+        SetExitCourse(*neighbours.StartTrack);
+    } else {
+        LeaveTrackUnknown();
+    }
+}
+
 WTTrackToAFix::WTTrackToAFix(const LegRecord& record, const LegContext&)
     : StraightLeg(record, record.Details.WaypointCodeId, record.Details.MagneticCourse) {
     SetPoint(Fix());

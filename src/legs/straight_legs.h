@@ -12,9 +12,13 @@ protected:
     using WaypointType::WaypointType;
 };
 
+// Its bearing, where the data gives one, says where the fix lies from a navaid. It is shown, but
+// no course is flown on it: the next leg turns from the track on which the aircraft comes to the
+// fix.
 class WTInitialFix final : public StraightLeg {
 public:
     WTInitialFix(const LegRecord& record, const LegContext&);
+    void Connect(const LegNeighbours& neighbours, const LegContext& context) override;
 };
 
 class WTTrackToAFix final : public StraightLeg {

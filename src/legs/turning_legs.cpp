@@ -117,12 +117,7 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
     const double course = Details.MagneticCourse;
     const TurnIntersection abeam = FindTurnIntersection(*arrival, {*fix, course}, context);
     first_ = context.Project(*fix, abeam.Course, Details.Distance);
-    // At the start of the course the aircraft flies it. Only a plain turn onto it is drawn: after
-    // an arc that ends on the course, that is a right angle.
-    const bool atStart = DistanceNmHaversine(arrival->Origin, *first_) <= kAtPointNm;
-    if (atStart && !IsPlainTurn(arrival->Course, course)) return;
     if (abeam.Side == Turn::Shortest) return;  // the course passes nowhere near
-    if (abeam.Course == course) return;        // any intercept would lie beyond the fix
 
     const CourseLine line{
         .Inbound = course, .FromFix = {*fix, abeam.Course}, .Length = Details.Distance};
@@ -131,7 +126,8 @@ void WTCourseToAFix::Connect(const LegNeighbours& neighbours, const LegContext& 
 
 void WTCourseToAFix::Trace(LegFigure& figure) const {
     if (capture_) {
-        figure.AddArc(capture_->Arc);
+        for (const TurnArc& turn : capture_->Turns)
+            figure.AddArc(turn);
         figure.LineTo(capture_->Intercept);
     }
     figure.LineToRowPosition();
@@ -139,7 +135,8 @@ void WTCourseToAFix::Trace(LegFigure& figure) const {
     Mark(figure, first_, "dCFfirst-");
     if (!capture_) return;
     Mark(figure, Fix(), "dCFlast-");
-    Mark(figure, capture_->Arc.Center, "dCFcenter-");
+    for (const TurnArc& turn : capture_->Turns)
+        Mark(figure, turn.Center, "dCFcenter-");
     Mark(figure, Fix(), "dCFlatlon-");
     Mark(figure, capture_->Intercept, "dCFintercepted-");
     MarkNavaid(figure, "dCFnavaid-");

@@ -43,7 +43,7 @@ public:
     bool IsCourseOpen() const { return courseOpen_; }
 
     // Whether the exit course is one that the aircraft flies: an open course has none of its own.
-    bool IsTrackKnown() const { return !courseOpen_ || exitCourse_.has_value(); }
+    bool IsTrackKnown() const { return !trackUnknown_ || exitCourse_.has_value(); }
 
     // Where and how high the aircraft begins the section, for its first leg; none for the others.
     const std::optional<SectionStart>& GetSectionStart() const { return sectionStart_; }
@@ -76,7 +76,9 @@ protected:
     void SetPoint(std::optional<PointLatLon> point);
     void SetCourse(std::optional<double> course) { course_ = course; }
     void SetExitCourse(double course) { exitCourse_ = course; }
-    void LeaveCourseOpen() { courseOpen_ = true; }
+    void LeaveCourseOpen() { courseOpen_ = trackUnknown_ = true; }
+    // For a course that is shown but not flown.
+    void LeaveTrackUnknown() { trackUnknown_ = true; }
 
 private:
     std::string label_;
@@ -84,6 +86,7 @@ private:
     std::optional<double> course_;
     std::optional<double> exitCourse_;
     bool courseOpen_ = false;
+    bool trackUnknown_ = false;
     std::optional<SectionStart> sectionStart_;
 };
 

@@ -431,7 +431,8 @@ TEST_F(Geometry, CourseToFixTurnsRoundFromAFixOnItsCourse) {
     }
 
     // From the airport at Molde the plan comes to CI07 on 248, against the course of 070 to BIGDU,
-    // which begins 0.06 miles off. It turns right all the way round and joins that course beyond.
+    // which begins 0.06 miles off, 1.9 miles before BIGDU. It turns right round, past the course,
+    // and comes back onto it in time to fly its last half mile.
     const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon initial{62.669753, 6.793831};
     const PointLatLon bigdu{62.680544, 6.860397};
@@ -440,18 +441,12 @@ TEST_F(Geometry, CourseToFixTurnsRoundFromAFixOnItsCourse) {
             Section::ApproachTransition);
     ASSERT_EQ(Legs[0]->GetCourse(), 248);
     const std::vector<PointLatLon> path = Path(1);
-    ASSERT_GT(path.size(), 3);
-    double turned = 0;
-    for (size_t i = 0; i + 3 < path.size(); ++i) {
-        const double before = Course(path[i], path[i + 1], magnetic);
-        const double after = Course(path[i + 1], path[i + 2], magnetic);
-        EXPECT_GT(SignedAngleDifference(after, before), 0) << "at point " << i + 1;
-        turned += SignedAngleDifference(after, before);
-    }
-    EXPECT_GT(turned, 165);
-    const PointLatLon join = path[path.size() - 2];
-    EXPECT_NEAR(Course(join, bigdu, magnetic), 70, 1);
-    EXPECT_GT(DistanceNm(initial, join), 1.5);
+    const Turns turns = TurnsOf({initial, 248}, path, magnetic);
+    SCOPED_TRACE(testing::Message() << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_LT(turns.Widest, 15);
+    EXPECT_GT(turns.Net, 165);
+    EXPECT_LT(OffCourseAtTheEnd(initial, path, 70, 0.5, magnetic), 1);
     EXPECT_THAT(path.back(), IsNear(bigdu));
 }
 
@@ -567,6 +562,174 @@ TEST_F(Geometry, CourseToFixAfterAnArcAHoldOrACourseDoesNotLoop) {
     EXPECT_THAT(Path(1), ElementsAre(IsNear(vor11))) << "ZUXC VOR11";
 }
 
+TEST_F(Geometry, CourseToFixReachesItsFixOnItsCourse) {
+    // The published course runs north from (0, 0), where the leg before ends, to the fix. A course
+    // too short to join after the turn is still flown into its fix: the aircraft begins along the
+    // track flown and is on the course over the last half mile.
+    struct Before {
+        std::string Name;
+        std::vector<LegRecord> Legs;
+    };
+    const auto before = [&](int32_t arrival) {
+        const auto back = [&](double miles) {
+            const PointLatLon point = PointLatLon::FromCourseDistance(
+                OnGlobe({0, 0}), arrival + 180, miles, Declination(OnGlobe({0, 0}), {}));
+            return OnChart(point);
+        };
+        const std::string station = "D" + std::to_string(arrival);
+        AddStation("Vor", station, OnGlobe(back(3)));
+        const int32_t radial = static_cast<int32_t>(NormalizeCourse(arrival + 90));
+        std::vector<Before> legs{
+            {"arc",
+             {Leg(AF, {0, 0},
+                  {.NavaidIdentifier = "VOR",
+                   .TurnDirection = kLeft,
+                   .StarRadial = static_cast<int32_t>(NormalizeCourse(radial + 60)),
+                   .SweepAngle = double(radial),
+                   .DmeDistance = 10})}},
+            {"hold", {Leg(HF, {0, 0}, {.InboundCourse = arrival, .LegDistance = 4})}},
+            {"FD",
+             {Leg(FD, back(3),
+                  {.NavaidIdentifier = station,
+                   .DmeIdentifier = station,
+                   .Heading = arrival,
+                   .DmeDistance = 3})}},
+            {"FC",
+             {Leg(FC, back(3),
+                  {.NavaidIdentifier = station, .MagneticCourse = arrival, .TrackDistance = 3})}},
+            {"CF",
+             {Leg(IF, back(5)),
+              Leg(CF, {0, 0},
+                  {.NavaidIdentifier = station, .MagneticCourse = arrival, .Distance = 5})}},
+        };
+        // A heading crosses the course where it begins; one along the course never meets it.
+        if (NormalizeCourse(arrival) != 180) {
+            Start.Position = OnGlobe(back(3));
+            legs.push_back({"VI", {Leg(VI, {.Heading = arrival})}});
+        }
+        return legs;
+    };
+    int tested = 0, beginsOff = 0, endsOff = 0;
+    for (const double radius : {1., 2.}) {
+        Registry.Set(prop::EstimatedRadiusCF, radius);
+        for (const double length : {0.5, 1., 2., 4.}) {
+            for (const int32_t off : {60, 90, 120, 150, 180, -60, -90, -120, -150}) {
+                const int32_t arrival = static_cast<int32_t>(NormalizeCourse(off));
+                for (const Before& from : before(arrival)) {
+                    for (const int32_t side : {0, kLeft, kRight}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "radius " << radius << ", " << length << " miles, after "
+                                     << from.Name << " on " << arrival << ", turn " << side);
+                        std::vector<LegRecord> legs = from.Legs;
+                        legs.push_back(Leg(CF, {0, length},
+                                           {.NavaidIdentifier = "VOR",
+                                            .TurnDirection = side,
+                                            .MagneticCourse = 360,
+                                            .Distance = length}));
+                        Compute(legs, Section::ApproachTransition);
+                        const Radial flown{Legs[legs.size() - 2]->GetPoint().value(),
+                                           Legs[legs.size() - 2]->GetExitCourse().value()};
+                        ASSERT_LT(Miles(flown.Origin, {0, 0}), 0.01);
+                        ASSERT_NEAR(std::abs(SignedAngleDifference(flown.Course, arrival)), 0, 1);
+                        const std::vector<PointLatLon> path = Path(legs.size() - 1);
+                        const double first = TurnsOf(flown, path).First;
+                        const double last = OffCourseAtTheEnd(flown.Origin, path, 360, 0.5);
+                        EXPECT_LT(std::abs(first), 45);
+                        EXPECT_LT(last, 20);
+                        EXPECT_THAT(path.back(), IsAt(0, length));
+                        ++tested;
+                        beginsOff += std::abs(first) >= 45;
+                        endsOff += last >= 20;
+                    }
+                }
+            }
+        }
+    }
+    std::cout << tested << " cases: " << beginsOff << " begin 45 degrees or more off the arrival, "
+              << endsOff << " end 20 degrees or more off the course\n";
+}
+
+TEST_F(Geometry, InitialFixBearingSaysWhereTheFixLiesAndIsNotFlown) {
+    // Charleston V05-A: the final approach begins at CUDGI, which lies on the 263.5 radial of HVQ,
+    // 10 miles out. The arc of the transition ends there on 173.5, and the course to HVQ is 084.
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
+    const PointLatLon cudgi{38.322042, -81.978808};
+    const PointLatLon hvq{38.349675, -81.769914};
+    const std::vector<LegRecord> final{
+        LegAt(IF, cudgi,
+              {.NavaidIdentifier = "HVQ", .WaypointBearing = 263.5, .WaypointDistance = 10}),
+        LegAt(CF, hvq, {.NavaidIdentifier = "HVQ", .MagneticCourse = 84, .Distance = 10})};
+    struct Case {
+        const char* Name;
+        SectionStart Start;
+        double Arrival, Net;
+    };
+    const PointLatLon west = PointLatLon::FromMagneticCourse(cudgi, 264, 10, magnetic);
+    const Case cases[] = {
+        {"after the arc", {cudgi, 3000, 173.5}, 173.5, -89.5},
+        {"from 10 miles west", {west, 3000}, 84, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Start = test.Start;
+        Compute(final, Section::FinalApproach);
+        EXPECT_EQ(Rows[0].Waypoint.value().Course, 264);
+        const Turns turns = TurnsOf({cudgi, test.Arrival}, Path(1), magnetic);
+        SCOPED_TRACE(testing::Message() << turns);
+        EXPECT_LT(std::abs(turns.First), 10);
+        EXPECT_TRUE(turns.OneWay);
+        EXPECT_NEAR(turns.Net, test.Net, 5);
+        EXPECT_THAT(Path(1).back(), IsNear(hvq));
+    }
+
+    // Where nothing tells the track flown into it, the aircraft flies the course with no turn.
+    Start = {cudgi, 3000};
+    Compute(final, Section::FinalApproach);
+    EXPECT_THAT(Path(1), ElementsAre(IsNear(hvq)));
+}
+
+TEST_F(Geometry, CourseToFixTooNearToJoinAfterItsTurnStillEndsOnItsCourse) {
+    // London City I09 by way of LCY2: from D108E on 288, left round onto 092 to CF09, 1.6 miles
+    // south, a course of a mile. A turn of a mile would end beyond the course; a tighter one
+    // turns left once, some 196 degrees.
+    const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
+    const PointLatLon d108e{51.536319, -0.168229};
+    const PointLatLon cf09{51.509670, -0.168229};
+    Start.Position = PointLatLon{51.505008, -0.015713};
+    Compute({LegAt(IF, *Start.Position),
+             LegAt(CF, d108e, {.NavaidIdentifier = "LCY", .MagneticCourse = 288, .Distance = 6}),
+             LegAt(CF, cf09,
+                   {.NavaidIdentifier = "LCY",
+                    .TurnDirection = kLeft,
+                    .MagneticCourse = 92,
+                    .Distance = 1})},
+            Section::ApproachTransition);
+    const Turns turns = TurnsOf({d108e, 288}, Path(2), magnetic);
+    SCOPED_TRACE(testing::Message() << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_EQ(turns.Way, Turn::Left);
+    EXPECT_TRUE(turns.OneWay);
+    EXPECT_NEAR(turns.Net, -196, 5);
+    EXPECT_LT(OffCourseAtTheEnd(d108e, Path(2), 92, 0.5, magnetic), 1);
+    EXPECT_THAT(Path(2).back(), IsNear(cf09));
+
+    // Made up, a mile's turn, at the start of a course of two miles north: arriving on 100, the
+    // aircraft turns left, the shorter way, onto it; arriving on 090, it is on the course before
+    // the fix rather than only at it.
+    for (const int32_t arrival : {100, 90}) {
+        const double length = 2;
+        SCOPED_TRACE(testing::Message() << "on " << arrival << ", " << length << " miles");
+        Compute({Arriving({0, 0}, arrival),
+                 Leg(CF, {0, length}, {.MagneticCourse = 360, .Distance = length})});
+        const Turns made = TurnsOf({OnGlobe({0, 0}), double(arrival)}, Path(1));
+        SCOPED_TRACE(testing::Message() << made);
+        EXPECT_LT(std::abs(made.First), 10);
+        EXPECT_LT(std::abs(made.Net), 200);
+        EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), Path(1), 360, 0.5), 20);
+        EXPECT_THAT(Path(1).back(), IsAt(0, length));
+    }
+}
+
 TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
     // From on the line of a course south, arriving 120 degrees off it to either side.
     for (const int32_t arrival : {300, 60}) {
@@ -582,7 +745,8 @@ TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
     }
 
     // From 10 miles out, the plan comes to CI07 at Molde on 190, 120 degrees off the course to
-    // BIGDU, which is too near to be joined: the aircraft turns and flies on to it.
+    // BIGDU, which is too near to be joined after a turn onto it: the aircraft goes the shortest
+    // way round onto the course, and flies its last half mile.
     const MagneticSettings magnetic = UseDateOfTheCycle(Registry);
     const PointLatLon initial{62.669753, 6.793831};
     const PointLatLon bigdu{62.680544, 6.860397};
@@ -593,9 +757,8 @@ TEST_F(Geometry, CourseToFixTurnsTheShorterWayRoundOntoItsCourse) {
     SCOPED_TRACE(testing::Message()
                  << "ENML, arriving on " << Legs[0]->GetCourse().value() << ", " << turns);
     EXPECT_LT(std::abs(turns.First), 10);
-    EXPECT_TRUE(turns.OneWay);
-    EXPECT_LT(std::abs(turns.Net), 200);
-    EXPECT_LT(turns.Widest, 90);
+    EXPECT_LT(turns.Widest, 15);
+    EXPECT_LT(OffCourseAtTheEnd(initial, Path(1), 70, 0.5, magnetic), 1);
     EXPECT_THAT(Path(1).back(), IsNear(bigdu));
 }
 
@@ -632,6 +795,8 @@ TEST_F(Geometry, CourseToFixAlmostOnItsCourseGoesStraightIn) {
     const Case cases[] = {{{-0.803, 5.644}, 6},   {{-0.981, 5.616}, 6},     // 0.09 miles
                           {{-0.744, 5.653}, 6},   {{-1.040, 5.606}, 6},     // 0.15
                           {{-0.625, 5.672}, 5.7}, {{-1.158, 5.588}, 5.7}};  // 0.27
+    // The aircraft comes to the first fix on the course.
+    Start.Position = OnGlobe({3.128, -19.754});
     for (const auto& [runway, distance] : cases) {
         Compute({Leg(IF, {1.564, -9.877}), Leg(CF, {0, 0}, {.MagneticCourse = 351, .Distance = 10}),
                  Leg(CF, runway, {.MagneticCourse = 351, .Distance = distance})});
@@ -717,9 +882,22 @@ TEST_F(Geometry, CourseToFixOnFinalApproachRunsStraightOn) {
 }
 
 TEST_F(Geometry, CourseToFixDoesNotInterceptBeyondItsFix) {
-    // Turning back at once would meet the course at (4, -1.59), with the fix behind.
+    // Turning back at once would meet the course at (4, -1.59), with the fix behind. The aircraft
+    // turns right round onto the course north of the fix, and flies it south into the fix.
     Compute({Arriving({0, 0}, 360), Leg(CF, {4, 1}, {.MagneticCourse = 180, .Distance = 3})});
-    EXPECT_THAT(Path(1), ElementsAre(IsAt(4, 1)));
+    const std::vector<PointLatLon> path = Path(1);
+    const Turns turns = TurnsOf({OnGlobe({0, 0}), 360}, path);
+    SCOPED_TRACE(testing::Message() << turns);
+    EXPECT_LT(std::abs(turns.First), 10);
+    EXPECT_TRUE(turns.OneWay);
+    EXPECT_NEAR(turns.Net, 180, 1);
+    for (const PointLatLon point : path) {
+        if (OnChart(point).North < 0.99) {
+            EXPECT_LT(OnChart(point).East, 3.9) << OnChart(point);
+        }
+    }
+    EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), path, 180, 0.5), 1);
+    EXPECT_THAT(path.back(), IsAt(4, 1));
 }
 
 TEST_F(Geometry, ProcedureTurnFindsItsRadialBothWays) {

@@ -192,7 +192,10 @@ protected:
 Turns TurnsAfter(const std::vector<HostPosition>& points, HostPosition start, HostPosition end) {
     const auto to = std::ranges::find(points, end);
     const auto from = std::find(std::make_reverse_iterator(to), points.rend(), start);
-    if (to == points.end() || from == points.rend() || std::next(from) == points.rend()) {
+    // The rows that end there, one for each section, repeat the point.
+    const auto before =
+        std::find_if(from, points.rend(), [&](HostPosition point) { return !(point == start); });
+    if (to == points.end() || from == points.rend() || before == points.rend()) {
         ADD_FAILURE() << "the path does not come to the start and lead on to the fix";
         return {};
     }
@@ -203,7 +206,7 @@ Turns TurnsAfter(const std::vector<HostPosition>& points, HostPosition start, Ho
     for (auto point = from.base(); point != to + 1; ++point)
         path.push_back(onGlobe(*point));
     const PointLatLon origin = onGlobe(*from);
-    return TurnsOf({origin, Course(onGlobe(*std::next(from)), origin)}, path);
+    return TurnsOf({origin, Course(onGlobe(*before), origin)}, path);
 }
 
 TEST_F(FinalAfterTransitionTest, TheFinalApproachLeavesAlongTheTrackFlown) {

@@ -54,3 +54,34 @@ inline Turns TurnsOf(Radial arrival, const std::vector<PointLatLon>& path,
     }
     return turns;
 }
+
+// How far off the course the last `within` miles of the path lie, seen from the end of the path:
+// the widest angle between the course and the way from a point there to the end. Points within a
+// few yards of the end have no direction and are passed over.
+inline double OffCourseAtTheEnd(PointLatLon from, const std::vector<PointLatLon>& path,
+                                double course, double within,
+                                const MagneticSettings& magnetic = {}) {
+    std::vector<PointLatLon> points{from};
+    points.insert(points.end(), path.begin(), path.end());
+    const PointLatLon end = points.back();
+    const auto off = [&](PointLatLon point) {
+        if (DistanceNm(point, end) < 0.02) return 0.0;
+        return std::abs(SignedAngleDifference(Course(point, end, magnetic), course));
+    };
+    double widest = 0;
+    double remaining = 0;
+    for (size_t i = points.size() - 1; i > 0; --i) {
+        const double length = DistanceNm(points[i - 1], points[i]);
+        if (remaining + length >= within) {
+            // The point at which the stretch begins, on this step.
+            const double part = (within - remaining) / length;
+            const PointLatLon at{
+                points[i].latitude + (points[i - 1].latitude - points[i].latitude) * part,
+                points[i].longitude + (points[i - 1].longitude - points[i].longitude) * part};
+            return std::max(widest, off(at));
+        }
+        remaining += length;
+        widest = std::max(widest, off(points[i - 1]));
+    }
+    return widest;
+}
