@@ -341,24 +341,24 @@ TEST_F(LaterSectionTest, APreviewMadeBeforeTheChange) {
     EXPECT_EQ(Host.Gps.Points, chosenInOrder);
 }
 
-// Then the aircraft comes from the airport, on a track that is not known, and the course runs
-// straight to its fix.
+// Then the plan is the one that the approach alone would have made.
 TEST_F(LaterSectionTest, AWithdrawalToo) {
     for (const bool manual : {false, true}) {
         for (const std::string family : {"Sid", "Star"}) {
             SCOPED_TRACE(testing::Message() << "manual " << manual << ", " << family);
+            Set("FlightPlanClear", 1);
+            Set(family + "ManualMode", manual);
+            Set("ApproachManualMode", manual);
+            Depart("XALM");
+            Arrive("XALM");
+            ChooseApproach("R12");
+            ChooseTransition("Approach", "MERLO");
+            Set("ApproachApplyChanges", 1);
+            const std::vector<HostPosition> alone = Host.Gps.Points;
             Begin(manual, family, family == "Sid" ? "NORTH2" : "NORTH1");
+            ASSERT_NE(Host.Gps.Points, alone);
             Set(family + "Clear" + family, 1);
-            const auto& points = Host.Gps.Points;
-            const auto merlo = std::ranges::find(points, kMerlo);
-            const auto fi12 = std::find(merlo, points.end(), kFi12);
-            ASSERT_NE(fi12, points.end());
-            std::vector<PointLatLon> path;
-            for (auto point = merlo; point != fi12 + 1; ++point) {
-                path.push_back({point->Latitude, point->Longitude});
-            }
-            const Radial straight{path.front(), Course(path.front(), path.back())};
-            EXPECT_LT(TurnsOf(straight, path).Widest, 1);
+            EXPECT_EQ(Host.Gps.Points, alone);
         }
     }
 }
