@@ -17,8 +17,13 @@ std::string FitToRouteText(const std::string& text) {
     return text.size() > kMaxRouteTextLength ? "Buffer: Buferr: " + text : text;
 }
 
-bool HasLegTo(const LegList& legs, const std::string& fix) {
-    return std::ranges::any_of(legs, [&](const auto& leg) { return leg->GetLabel() == fix; });
+// A leg named after a station that it only measures from, as a heading to a DME distance, ends
+// elsewhere.
+bool HasLegTo(const LegList& legs, const FlightPlanWaypoint& fix) {
+    return std::ranges::any_of(legs, [&](const auto& leg) {
+        const std::optional<PointLatLon> end = leg->GetPoint();
+        return leg->GetLabel() == fix.Name && end && DistanceNm(*end, fix.Position) < kSameFixNm;
+    });
 }
 
 bool IsSameFix(const FlightPlanWaypoint& waypoint, const RouteFix& fix) {
@@ -92,8 +97,8 @@ public:
     void AddRoute(const PlanSources& sources) {
         std::vector<FlightPlanWaypoint> fixes = ListRouteFixes(sources.Routes, registry_);
         if (fixes.empty()) return;
-        if (HasLegTo(sources.SidLegs, fixes.front().Name)) fixes.erase(fixes.begin());
-        if (HasLegTo(sources.StarLegs, fixes.back().Name)) fixes.pop_back();
+        if (HasLegTo(sources.SidLegs, fixes.front())) fixes.erase(fixes.begin());
+        if (HasLegTo(sources.StarLegs, fixes.back())) fixes.pop_back();
         for (FlightPlanWaypoint& fix : fixes) {
             Add(MakeFixRow(std::move(fix)));
         }

@@ -136,6 +136,15 @@ TEST_F(SidTest, ALegToADmeDistanceWithoutAFixIsNamedAfterItsStation) {
             EXPECT_EQ(manual ? Listed("SidPreview") : Rows(Section::Sid), "ALD (INTC) SELKA");
         }
     }
+    // An airway from the station begins there all the same: no leg of the SID ends at it.
+    Set("SidManualMode", 0);
+    Set("SidSelectedCurrentName", "SELKA2");
+    ASSERT_EQ(Rows(Section::Sid), "ALD (INTC) SELKA");
+    Set("RouteCurrentStart", "ALD");
+    Set("RouteCurrentRouteName", "G5");
+    Set("RouteCurrentEnd", "TARBO");
+    Set("RouteSetCurrentRoute", -1);
+    EXPECT_EQ(Rows(Section::Route), "ALD TARBO");
 }
 
 }  // namespace
