@@ -14,6 +14,14 @@ double Off(double track, double course) {
     return std::abs(SignedAngleDifference(track, course));
 }
 
+double LeastTurn(double arrival, double course, Turn prescribed) {
+    switch (prescribed) {
+        case Turn::Left: return NormalizeCourse(arrival - course);
+        case Turn::Right: return NormalizeCourse(course - arrival);
+        default: return Off(arrival, course);
+    }
+}
+
 }  // namespace
 
 std::optional<double> ArrivalTrack(const std::vector<PointLatLon>& path) {
@@ -26,7 +34,7 @@ std::optional<double> ArrivalTrack(const std::vector<PointLatLon>& path) {
 }
 
 CourseVerdict JudgeCourse(const std::vector<PointLatLon>& path, std::optional<double> arrival,
-                          double course) {
+                          double course, Turn prescribed) {
     std::vector<PointLatLon> corners;
     for (const PointLatLon point : path) {
         if (corners.empty() || DistanceNm(corners.back(), point) >= kShortestChordNm) {
@@ -37,7 +45,17 @@ CourseVerdict JudgeCourse(const std::vector<PointLatLon>& path, std::optional<do
     CourseVerdict verdict;
     if (corners.size() < 2) return verdict;
     verdict.Turns = corners.size() > 2;
-    if (arrival) verdict.FirstOff = Off(TrueBearing(corners[0], corners[1]), *arrival);
+    if (arrival) {
+        verdict.FirstOff = Off(TrueBearing(corners[0], corners[1]), *arrival);
+        double turned = 0;
+        double track = *arrival;
+        for (size_t to = 1; to < corners.size(); ++to) {
+            const double next = TrueBearing(corners[to - 1], corners[to]);
+            turned += Off(next, track);
+            track = next;
+        }
+        verdict.ExtraTurn = turned - LeastTurn(*arrival, course, prescribed);
+    }
     double flown = 0;
     for (size_t to = corners.size() - 1; to > 0 && flown < kLastStretchNm; --to) {
         const PointLatLon from = corners[to - 1];

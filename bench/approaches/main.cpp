@@ -1,14 +1,20 @@
-// bench_approaches <NavData folder> [<every how many airports>]: applies every approach that the
-// pickers offer, each final approach alone and after each of its transitions, as a pilot would
-// through the gauge's properties, and judges how each course to a fix is drawn on the host GPS.
-// Then counts the SIDs listed for a runway that none of their parts name. Works in the current
-// folder, on the cycle that make_world writes.
+// bench_approaches <NavData folder> [<every how many airports>] [--worst <how many>]: applies every
+// approach that the pickers offer, each final approach alone and after each of its transitions, as
+// a pilot would through the gauge's properties, and judges how each course to a fix is drawn on the
+// host GPS. Then counts the SIDs listed for a runway that none of their parts name. With --worst,
+// it also lists the courses that end furthest off their course or go furthest round, with their
+// legs and drawn points. Works in the current folder, on the cycle that make_world writes.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "bench/approaches/course_judge.h"
 #include "bench/approaches/procedure_file.h"
@@ -46,9 +52,13 @@ struct Tally {
     int Corners = 0;
     int Straight = 0;
     int OffCourse = 0;
+    int Round = 0;
+    int Arriving = 0;
     int Courses = 0;
 
     void Add(const CourseVerdict& verdict) {
+        Round += verdict.GoesRound();
+        Arriving += verdict.ExtraTurn.has_value();
         Loops += verdict.Loops();
         Turning += verdict.Turns && verdict.FirstOff;
         Corners += verdict.Corners();
@@ -69,11 +79,13 @@ struct PlanRow {
 
 using Parts = std::vector<PublishedPart>;
 
+// The first part of that kind and name, or of that part too; or a later one of those, as the
+// pickers list parts of one name in the order of the file.
 const PublishedPart* FindPart(const Parts& parts, const std::string& kind, const std::string& name,
-                              const std::string& part = "") {
+                              const std::string& part = "", int later = 0) {
     for (const PublishedPart& candidate : parts) {
         if (candidate.Kind == kind && candidate.Name == name &&
-            (part.empty() || candidate.Part == part)) {
+            (part.empty() || candidate.Part == part) && later-- == 0) {
             return &candidate;
         }
     }
@@ -90,14 +102,52 @@ std::string SectionName(Section section, const PublishedLeg& first) {
     }
 }
 
+// A course that reaches its fix off its course or goes round, as the list of the worst shows it.
+struct Missed {
+    double EndOff = 0;
+    double ExtraTurn = 0;
+    std::string Text;
+
+    bool operator>(const Missed& other) const {
+        return std::pair(EndOff, ExtraTurn) > std::pair(other.EndOff, other.ExtraTurn);
+    }
+};
+
+// Where a point lies from the fix: how far along the course (negative before the fix) and to its
+// right, in miles, on a flat chart about the fix.
+std::string AlongAndAcross(PointLatLon point, PointLatLon fix, double course) {
+    const double off = (TrueBearing(fix, point) - course) * kRadiansPerDegree;
+    const double miles = DistanceNm(fix, point);
+    char text[32];
+    std::snprintf(text, sizeof text, " %.2f,%.2f", miles * std::cos(off), miles * std::sin(off));
+    return text;
+}
+
+std::string Describe(const CourseVerdict& verdict, std::optional<double> arrival, double course,
+                     const std::vector<PointLatLon>& path) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "off %.1f at the end, first chord %.1f, arrival %+.1f, %.0f degrees more than "
+                  "the least turn",
+                  verdict.EndOff, verdict.FirstOff.value_or(-1),
+                  arrival ? SignedAngleDifference(*arrival, course) : 0.0,
+                  verdict.ExtraTurn.value_or(0));
+    std::string points = "\n    points along,right of the course:";
+    for (const PointLatLon point : path) {
+        points += AlongAndAcross(point, path.back(), course);
+    }
+    return text + points;
+}
+
 class Measure {
 public:
-    Measure();
+    explicit Measure(int worst);
 
     void JudgeApproaches(const std::string& airport, const Parts& parts);
     void CountSids(const std::string& airport, const Parts& parts,
                    const std::set<std::string>& runways);
     void Print() const;
+    void PrintWorst();
 
 private:
     void SetAirport(const std::string& property, const std::string& airport);
@@ -117,9 +167,12 @@ private:
     std::map<std::string, Tally> byLegBefore_;
     int sidsListed_ = 0;
     int sidsOfOtherRunways_ = 0;
+    int worst_ = 0;
+    std::string plan_;
+    std::vector<Missed> missed_;
 };
 
-Measure::Measure() {
+Measure::Measure(int worst) : worst_(worst) {
     for (const char* mode : {"SidManualMode", "StarManualMode", "ApproachManualMode"}) {
         gauge_.Set(mode, 0);
     }
@@ -150,12 +203,16 @@ void Measure::JudgeApproaches(const std::string& airport, const Parts& parts) {
         gauge_.Set("ApproachSelectedNameFromApproachNamesByAirport", static_cast<double>(i));
         const PublishedPart* final = FindPart(parts, "FINAL", approaches[i]);
         if (!final) throw std::runtime_error(airport + " has no final approach " + approaches[i]);
+        plan_ = airport + " " + approaches[i];
         JudgePlan(*final, nullptr);
+        std::map<std::string, int> listed;
         for (int j = 0; j < gauge_.Number("ApproachTransitionNumber"); ++j) {
             gauge_.Set("ApproachTransitionIndex", j);
             const std::string fix = gauge_.Text("ApproachTransitionCurrentName");
+            const int before = listed[fix]++;
             gauge_.Set("FlightPlanSetApproachFromApproachTransitionIndex", j);
-            JudgePlan(*final, FindPart(parts, "APPTR", approaches[i], fix));
+            plan_ = airport + " " + approaches[i] + " via " + fix;
+            JudgePlan(*final, FindPart(parts, "APPTR", approaches[i], fix, before));
         }
     }
 }
@@ -234,7 +291,15 @@ void Measure::JudgeLegs(const PublishedPart& part, const std::vector<Section>& s
         const std::vector<PointLatLon> path(
             begin, points_.begin() + static_cast<std::ptrdiff_t>(*row->ReachedAt) + 1);
         const double course = leg.Course + Declination(leg.Position, {});
-        const CourseVerdict verdict = JudgeCourse(path, ArrivalTrack(flown), course);
+        const std::optional<double> arrival = ArrivalTrack(flown);
+        const CourseVerdict verdict = JudgeCourse(path, arrival, course, leg.Side);
+        if (worst_ > 0 && (verdict.MissesCourse() || verdict.GoesRound())) {
+            const std::string legBefore = k == 0 ? "(the part before)" : part.Legs[k - 1].Line;
+            missed_.push_back({verdict.EndOff, verdict.ExtraTurn.value_or(0),
+                               plan_ + ", after " + after + ": " +
+                                   Describe(verdict, arrival, course, path) + "\n    " + legBefore +
+                                   "\n    " + leg.Line});
+        }
         all_.Add(verdict);
         byLegBefore_["after " + after].Add(verdict);
         bySection_[SectionName(row->CreatedBy, part.Legs.front())].Add(verdict);
@@ -272,12 +337,14 @@ void Measure::Print() const {
     if (unmatched_ > 0) std::cout << ", " << Thousands(unmatched_) << " not found in the plan";
     std::cout << "\n\n| courses to a fix (CF) | a CF that turns begins over 45 deg off the track "
                  "flown (a loop) | a CF reaches its fix over 20 deg off its course (over its last "
-                 "0.5 NM) | a straight CF begins over 45 deg off the track flown (a corner) |\n"
-                 "|---|---|---|---|\n";
+                 "0.5 NM) | a straight CF begins over 45 deg off the track flown (a corner) | a CF "
+                 "turns over 180 deg more than onto its course from the track flown (goes round) "
+                 "|\n|---|---|---|---|---|\n";
     const auto print = [](const std::string& name, const Tally& tally) {
         std::cout << "| " << name << " | " << OneIn(tally.Loops, tally.Turning) << " | "
                   << OneIn(tally.OffCourse, tally.Courses) << " | "
-                  << OneIn(tally.Corners, tally.Straight) << " |\n";
+                  << OneIn(tally.Corners, tally.Straight) << " | "
+                  << OneIn(tally.Round, tally.Arriving) << " |\n";
     };
     print("**all**", all_);
     for (const auto& [name, tally] : bySection_) {
@@ -288,6 +355,17 @@ void Measure::Print() const {
     }
     std::cout << "\na SID listed for a runway that none of its parts name: "
               << OneIn(sidsOfOtherRunways_, sidsListed_) << "\n";
+}
+
+void Measure::PrintWorst() {
+    if (worst_ == 0) return;
+    const auto end = missed_.begin() + std::min<std::ptrdiff_t>(worst_, std::ssize(missed_));
+    std::partial_sort(missed_.begin(), end, missed_.end(), std::greater());
+    std::cout << "\nthe courses that reach their fix furthest off their course, then those that "
+                 "turn furthest round:\n";
+    for (auto missed = missed_.begin(); missed != end; ++missed) {
+        std::cout << missed->Text << "\n";
+    }
 }
 
 // The runway names of each airport.
@@ -302,10 +380,10 @@ std::map<std::string, std::set<std::string>> ReadRunways(const fs::path& airport
     return runways;
 }
 
-int Run(const fs::path& navData, int every) {
+int Run(const fs::path& navData, int every, int worst) {
     const auto started = std::chrono::steady_clock::now();
     InstallNavData(navData);
-    Measure measure;
+    Measure measure(worst);
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(navData / "PROC")) {
         files.push_back(entry.path());
@@ -326,6 +404,7 @@ int Run(const fs::path& navData, int every) {
               << Thousands(static_cast<int>(files.size())) << " airports with procedures (every "
               << every << ")\n\n";
     measure.Print();
+    measure.PrintWorst();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "\nin " << std::lround(seconds) << " s\n";
@@ -335,12 +414,21 @@ int Run(const fs::path& navData, int every) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "usage: bench_approaches <NavData folder> [<every how many airports>]\n";
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    int worst = 0;
+    const auto option = std::ranges::find(arguments, "--worst");
+    if (option != arguments.end() && option + 1 != arguments.end()) {
+        worst = std::max(std::atoi(option[1].c_str()), 0);
+        arguments.erase(option, option + 2);
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        std::cerr << "usage: bench_approaches <NavData folder> [<every how many airports>] "
+                     "[--worst <how many>]\n";
         return 2;
     }
     try {
-        return Run(argv[1], argc == 3 ? std::max(std::stoi(argv[2]), 1) : 1);
+        return Run(arguments[0], arguments.size() == 2 ? std::max(std::stoi(arguments[1]), 1) : 1,
+                   worst);
     } catch (const std::exception& error) {
         std::cerr << "bench_approaches: " << error.what() << "\n";
         return 2;

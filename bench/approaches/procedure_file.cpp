@@ -48,12 +48,16 @@ std::vector<PublishedPart> ReadProcedureFile(const std::filesystem::path& path) 
             continue;
         }
         if (parts.empty()) continue;
-        PublishedLeg leg{.Code = fields[0]};
+        PublishedLeg leg{.Line = line, .Code = fields[0]};
         if (NamesAFix(leg.Code) && fields.size() > 3) {
             leg.Fix = fields[1];
             leg.Position = {Number(fields, 2), Number(fields, 3)};
         }
-        if (leg.Code == "CF") leg.Course = Number(fields, 8);
+        if (leg.Code == "CF") {
+            leg.Course = Number(fields, 8);
+            const double side = Number(fields, 4);
+            leg.Side = side == 1 ? Turn::Left : side == 2 ? Turn::Right : Turn::Shortest;
+        }
         if (leg.Code == "IF") leg.HasBearing = Number(fields, 5) != 0;
         parts.back().Legs.push_back(std::move(leg));
     }

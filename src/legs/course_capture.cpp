@@ -19,10 +19,11 @@ constexpr double kLongestPlainTurn = 120;
 // Nearer the start of its published course than this, the aircraft flies it.
 constexpr double kAtStartNm = 0.25;
 
-// Over this last stretch into the fix, the aircraft is on the course: the fix lies no further off
-// the course ahead than the widest cut, seen from anywhere on it.
+// Over this last stretch into the fix, the aircraft is on the course: it flies no further off the
+// course than the widest cut.
 constexpr double kEstablishedNm = 0.5;
 constexpr double kWidestCut = 20;
+constexpr double kShortestChordNm = 0.02;
 
 // A turn may be tighter than the estimate by as much as a half, in steps of a tenth of it.
 constexpr int kTighterSteps = 5;
@@ -170,23 +171,31 @@ bool MayIntercept(Radial arrival, const CourseLine& line, const LegContext& cont
     return !atStart || IsPlainTurn(arrival.Course, line.Inbound);
 }
 
-// A join nearer the fix than the last stretch still counts when that stretch, which then begins on
-// the way to the join, stays close enough to the course.
+// A join nearer the fix than the last stretch still counts when the track flown over that stretch
+// stays close enough to the course: the line from the turn to the join, and the turn before it,
+// chord by chord as it is drawn. Steps shorter than a few yards have no direction.
 bool IsEstablished(const CourseCapture& capture, const CourseLine& line,
                    const LegContext& context) {
-    const PointLatLon fix = line.FromFix.Origin;
-    const double onCourse = DistanceNm(capture.Intercept, fix);
-    if (onCourse >= kEstablishedNm) return true;
+    double left = kEstablishedNm - DistanceNm(capture.Intercept, line.FromFix.Origin);
     const TurnArc& turn = capture.Turns.back();
-    const PointLatLon turnEnd = context.Project(turn.Center, turn.EndAngle, turn.Radius);
-    const double back = DistanceNm(turnEnd, capture.Intercept) > kOnLineNm
-                            ? context.Bearing(capture.Intercept, turnEnd)
-                            : ReciprocalCourse(CourseAtAngle(turn.EndAngle, turn.Side));
-    const PointLatLon start = context.Project(capture.Intercept, back, kEstablishedNm - onCourse);
-    return std::abs(SignedAngleDifference(context.Bearing(start, fix), line.Inbound)) <= kWidestCut;
+    const double step = context.Settings().AngleSeparation;
+    PointLatLon to = capture.Intercept;
+    for (int steps = static_cast<int>(std::ceil(turn.Sweep() / step)) - 1; left > 0 && steps >= 0;
+         --steps) {
+        const PointLatLon from = context.Project(
+            turn.Center, Turned(turn.StartAngle, turn.Side, steps * step), turn.Radius);
+        const double chord = DistanceNm(from, to);
+        if (chord < kShortestChordNm) continue;
+        if (std::abs(SignedAngleDifference(context.Bearing(from, to), line.Inbound)) > kWidestCut) {
+            return false;
+        }
+        left -= chord;
+        to = from;
+    }
+    return true;
 }
 
-// How far round the turns take the aircraft: all told, and net to the right.
+// How far round the turns take the aircraft, all told.
 double DegreesTurned(const std::vector<TurnArc>& turns) {
     double degrees = 0;
     for (const TurnArc& turn : turns)
@@ -194,18 +203,13 @@ double DegreesTurned(const std::vector<TurnArc>& turns) {
     return degrees;
 }
 
-double NetTurn(const std::vector<TurnArc>& turns) {
-    double degrees = 0;
-    for (const TurnArc& turn : turns)
-        degrees += Turned(0, turn.Side, turn.Sweep());
-    return degrees;
-}
-
-// Whether these turns spare the others a circle, or turn the shorter way where those do not.
-bool IsShorterWayRound(const std::vector<TurnArc>& these, const std::vector<TurnArc>& others) {
-    if (these.empty()) return false;
-    if (DegreesTurned(others) > 360) return DegreesTurned(these) <= 360;
-    return std::abs(NetTurn(others)) > 180 && std::abs(NetTurn(these)) <= 180;
+// Whether the turns go round: more than a half circle beyond the least turn onto the course, the
+// prescribed way when one is given. An S-turn onto the course adds less than that.
+bool GoesRound(const std::vector<TurnArc>& turns, Radial arrival, double inbound, Turn prescribed) {
+    const double least = prescribed == Turn::Shortest
+                             ? std::abs(SignedAngleDifference(arrival.Course, inbound))
+                             : DegreesOfTurn(arrival.Course, inbound, prescribed);
+    return DegreesTurned(turns) > least + 180;
 }
 
 // An aircraft that flies much the course already goes straight to the fix, when that cuts the
@@ -261,13 +265,13 @@ std::optional<CourseCapture> CaptureCourse(Radial arrival, Turn prescribed, cons
     const double estimated = context.Settings().CourseToFixTurnRadius;
     std::vector<TurnArc> turns =
         ShortestTurns(arrival, established, estimated, prescribed, context);
-    for (int step = 1; step <= kTighterSteps; ++step) {
-        const double radius = estimated * (1 - step * 0.1);
+    for (int step = 1; step <= kTighterSteps && GoesRound(turns, arrival, line.Inbound, prescribed);
+         ++step) {
         std::vector<TurnArc> tighter =
-            ShortestTurns(arrival, established, radius, prescribed, context);
-        if (!IsShorterWayRound(tighter, turns)) continue;
-        turns = std::move(tighter);
-        break;
+            ShortestTurns(arrival, established, estimated * (1 - step * 0.1), prescribed, context);
+        if (!tighter.empty() && !GoesRound(tighter, arrival, line.Inbound, prescribed)) {
+            turns = std::move(tighter);
+        }
     }
     if (turns.empty()) return std::nullopt;
     return CourseCapture{std::move(turns), established.Origin};

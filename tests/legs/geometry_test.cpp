@@ -563,9 +563,12 @@ TEST_F(Geometry, CourseToFixAfterAnArcAHoldOrACourseDoesNotLoop) {
 }
 
 TEST_F(Geometry, CourseToFixReachesItsFixOnItsCourse) {
-    // The published course runs north from (0, 0), where the leg before ends, to the fix. A course
-    // too short to join after the turn is still flown into its fix: the aircraft begins along the
-    // track flown and is on the course over the last half mile.
+    // The published course runs north to the fix, from (0, 0), where the leg before ends, or from
+    // abeam it. A course too short to join after the turn is still flown into its fix: the
+    // aircraft begins along the track flown and is on the course over the last half mile. Besides
+    // the lengths from 0.5 to 4 miles, two shapes that joined short of that last half mile: a
+    // right angle or so onto 2.4 miles from on the line, and a base turn onto 1.6 miles from a
+    // mile to one side of it.
     struct Before {
         std::string Name;
         std::vector<LegRecord> Legs;
@@ -612,16 +615,25 @@ TEST_F(Geometry, CourseToFixReachesItsFixOnItsCourse) {
     int tested = 0, beginsOff = 0, endsOff = 0;
     for (const double radius : {1., 2.}) {
         Registry.Set(prop::EstimatedRadiusCF, radius);
-        for (const double length : {0.5, 1., 2., 4.}) {
+        for (const auto& [length, abeam] : {std::pair{0.5, 0.},
+                                            {1., 0.},
+                                            {2., 0.},
+                                            {2.4, 0.},
+                                            {4., 0.},
+                                            {1.6, 1.1},
+                                            {1.6, -1.1}}) {
             for (const int32_t off : {60, 90, 120, 150, 180, -60, -90, -120, -150}) {
                 const int32_t arrival = static_cast<int32_t>(NormalizeCourse(off));
                 for (const Before& from : before(arrival)) {
+                    // A heading ends where it meets the course, never abeam it.
+                    if (abeam != 0 && from.Name == "VI") continue;
                     for (const int32_t side : {0, kLeft, kRight}) {
                         SCOPED_TRACE(testing::Message()
-                                     << "radius " << radius << ", " << length << " miles, after "
-                                     << from.Name << " on " << arrival << ", turn " << side);
+                                     << "radius " << radius << ", " << length << " miles from "
+                                     << abeam << " east, after " << from.Name << " on " << arrival
+                                     << ", turn " << side);
                         std::vector<LegRecord> legs = from.Legs;
-                        legs.push_back(Leg(CF, {0, length},
+                        legs.push_back(Leg(CF, {abeam, length},
                                            {.NavaidIdentifier = "VOR",
                                             .TurnDirection = side,
                                             .MagneticCourse = 360,
@@ -636,7 +648,7 @@ TEST_F(Geometry, CourseToFixReachesItsFixOnItsCourse) {
                         const double last = OffCourseAtTheEnd(flown.Origin, path, 360, 0.5);
                         EXPECT_LT(std::abs(first), 45);
                         EXPECT_LT(last, 20);
-                        EXPECT_THAT(path.back(), IsAt(0, length));
+                        EXPECT_THAT(path.back(), IsAt(abeam, length));
                         ++tested;
                         beginsOff += std::abs(first) >= 45;
                         endsOff += last >= 20;
@@ -713,11 +725,12 @@ TEST_F(Geometry, CourseToFixTooNearToJoinAfterItsTurnStillEndsOnItsCourse) {
     EXPECT_LT(OffCourseAtTheEnd(d108e, Path(2), 92, 0.5, magnetic), 1);
     EXPECT_THAT(Path(2).back(), IsNear(cf09));
 
-    // Made up, a mile's turn, at the start of a course of two miles north: arriving on 100, the
-    // aircraft turns left, the shorter way, onto it; arriving on 090, it is on the course before
-    // the fix rather than only at it.
-    for (const int32_t arrival : {100, 90}) {
-        const double length = 2;
+    // Made up, a mile's turn, at the start of a course of two miles or so north: arriving on 100,
+    // the aircraft turns left, the shorter way, onto it; arriving on 090, it is on the course
+    // before the fix rather than only at it. Where a turn of a mile would go round, a tighter one
+    // makes an S-turn onto the course: no more than half a circle beyond the least turn onto it.
+    for (const auto& [arrival, length] :
+         {std::pair{100, 2.}, {90, 2.}, {70, 2.2}, {290, 2.2}, {270, 2.4}}) {
         SCOPED_TRACE(testing::Message() << "on " << arrival << ", " << length << " miles");
         Compute({Arriving({0, 0}, arrival),
                  Leg(CF, {0, length}, {.MagneticCourse = 360, .Distance = length})});
@@ -725,6 +738,7 @@ TEST_F(Geometry, CourseToFixTooNearToJoinAfterItsTurnStillEndsOnItsCourse) {
         SCOPED_TRACE(testing::Message() << made);
         EXPECT_LT(std::abs(made.First), 10);
         EXPECT_LT(std::abs(made.Net), 200);
+        EXPECT_LT(made.All, std::abs(SignedAngleDifference(arrival, 360)) + 180);
         EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), Path(1), 360, 0.5), 20);
         EXPECT_THAT(Path(1).back(), IsAt(0, length));
     }
@@ -896,7 +910,9 @@ TEST_F(Geometry, CourseToFixDoesNotInterceptBeyondItsFix) {
             EXPECT_LT(OnChart(point).East, 3.9) << OnChart(point);
         }
     }
-    EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), path, 180, 0.5), 1);
+    // The turn is drawn in steps of 10 degrees, so its last step onto the course lies at most 5
+    // off.
+    EXPECT_LT(OffCourseAtTheEnd(OnGlobe({0, 0}), path, 180, 0.5), 5);
     EXPECT_THAT(path.back(), IsAt(4, 1));
 }
 

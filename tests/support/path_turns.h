@@ -22,10 +22,12 @@ struct Turns {
     bool OneWay = true;  // before the roll-out onto the course at the join
     Turn Way = Turn::Shortest;
     double Widest = 0;  // the greatest corner
+    double All = 0;     // all the corners told, either way
 
     friend std::ostream& operator<<(std::ostream& out, const Turns& turns) {
         return out << "first " << turns.First << ", net " << turns.Net << ", widest "
-                   << turns.Widest << (turns.OneWay ? ", one way" : ", both ways");
+                   << turns.Widest << ", all told " << turns.All
+                   << (turns.OneWay ? ", one way" : ", both ways");
     }
 };
 
@@ -46,6 +48,7 @@ inline Turns TurnsOf(Radial arrival, const std::vector<PointLatLon>& path,
     turns.First = corners.front();
     for (size_t i = 0; i < corners.size(); ++i) {
         turns.Net += corners[i];
+        turns.All += std::abs(corners[i]);
         turns.Widest = std::max(turns.Widest, std::abs(corners[i]));
         if (i + 1 == corners.size() || std::abs(corners[i]) < 1) continue;
         const Turn way = corners[i] > 0 ? Turn::Right : Turn::Left;
@@ -55,33 +58,24 @@ inline Turns TurnsOf(Radial arrival, const std::vector<PointLatLon>& path,
     return turns;
 }
 
-// How far off the course the last `within` miles of the path lie, seen from the end of the path:
-// the widest angle between the course and the way from a point there to the end. Points within a
-// few yards of the end have no direction and are passed over.
+// How far off the course the path flies over its last `within` miles: the widest angle between the
+// course and a step flown there, counting the step that reaches into that stretch. Points within a
+// few yards of the one before have no direction of their own and are passed over.
 inline double OffCourseAtTheEnd(PointLatLon from, const std::vector<PointLatLon>& path,
                                 double course, double within,
                                 const MagneticSettings& magnetic = {}) {
     std::vector<PointLatLon> points{from};
-    points.insert(points.end(), path.begin(), path.end());
-    const PointLatLon end = points.back();
-    const auto off = [&](PointLatLon point) {
-        if (DistanceNm(point, end) < 0.02) return 0.0;
-        return std::abs(SignedAngleDifference(Course(point, end, magnetic), course));
-    };
+    for (const PointLatLon point : path) {
+        if (DistanceNm(points.back(), point) >= 0.02) points.push_back(point);
+    }
+    if (points.size() > 1 && !path.empty()) points.back() = path.back();
     double widest = 0;
-    double remaining = 0;
-    for (size_t i = points.size() - 1; i > 0; --i) {
-        const double length = DistanceNm(points[i - 1], points[i]);
-        if (remaining + length >= within) {
-            // The point at which the stretch begins, on this step.
-            const double part = (within - remaining) / length;
-            const PointLatLon at{
-                points[i].latitude + (points[i - 1].latitude - points[i].latitude) * part,
-                points[i].longitude + (points[i - 1].longitude - points[i].longitude) * part};
-            return std::max(widest, off(at));
-        }
-        remaining += length;
-        widest = std::max(widest, off(points[i - 1]));
+    double flown = 0;
+    for (size_t i = points.size() - 1; i > 0 && flown < within; --i) {
+        const double off =
+            SignedAngleDifference(Course(points[i - 1], points[i], magnetic), course);
+        widest = std::max(widest, std::abs(off));
+        flown += DistanceNm(points[i - 1], points[i]);
     }
     return widest;
 }
