@@ -28,6 +28,18 @@ constexpr double kShortestChordNm = 0.02;
 // A turn may be tighter than the estimate by as much as a half, in steps of a tenth of it.
 constexpr int kTighterSteps = 5;
 
+// A reversal turns round onto the course, which lies more than 120 degrees off the track. A plain
+// turn lies more than the intercept angle off it and is no reversal, such as the right angle after
+// a DME arc that ends on the course.
+bool IsReversal(double arrival, double inbound) {
+    return std::abs(SignedAngleDifference(arrival, inbound)) > kLongestPlainTurn;
+}
+
+bool IsPlainTurn(double arrival, double inbound) {
+    const double change = std::abs(SignedAngleDifference(arrival, inbound));
+    return change > kInterceptAngle && !IsReversal(arrival, inbound);
+}
+
 bool IsOnLine(PointLatLon point, const CourseLine& line) {
     return DistanceNmHaversine(point, line.FromFix.Origin) <= line.Length;
 }
@@ -225,15 +237,6 @@ bool FliesStraightIn(Radial arrival, const CourseLine& line, const LegContext& c
 }
 
 }  // namespace
-
-bool IsReversal(double arrival, double inbound) {
-    return std::abs(SignedAngleDifference(arrival, inbound)) > kLongestPlainTurn;
-}
-
-bool IsPlainTurn(double arrival, double inbound) {
-    const double change = std::abs(SignedAngleDifference(arrival, inbound));
-    return change > kInterceptAngle && !IsReversal(arrival, inbound);
-}
 
 TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context) {
     // The nearest point of the line, which perpendiculars to the track would not find when it

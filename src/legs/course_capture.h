@@ -13,12 +13,6 @@ struct TurnIntersection {
     double DistanceNm = 0;
 };
 
-// A reversal turns round onto the course, which lies more than 120 degrees off the track. A plain
-// turn lies more than the intercept angle off it and is no reversal, such as the right angle after
-// a DME arc that ends on the course.
-bool IsReversal(double arrival, double inbound);
-bool IsPlainTurn(double arrival, double inbound);
-
 TurnIntersection FindTurnIntersection(Radial arrival, Radial course, const LegContext& context);
 
 // The stretch on which the course may be joined.
